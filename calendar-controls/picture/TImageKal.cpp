@@ -10,7 +10,7 @@ Result<> TImageKal::setFileName(const QString &fileName)
         emit OnModify(this);
     m_fileName = fileName;
     if (m_fileName.isEmpty()) {
-        m_picture = {};
+        m_shown.setPicture({});
         update();
         return {};
     }
@@ -19,7 +19,7 @@ Result<> TImageKal::setFileName(const QString &fileName)
     Result<class Picture> loaded = Picture::load(m_fileName);
     if (!loaded)
         return Failure{loaded.error()};
-    m_picture = *std::move(loaded);
+    m_shown.setPicture(*std::move(loaded));
     update();
     return {};
 }
@@ -29,7 +29,7 @@ void TImageKal::setFileName(const QString &fileName, class Picture loaded)
     if (fileName != m_fileName)
         emit OnModify(this);
     m_fileName = fileName;
-    m_picture = std::move(loaded);
+    m_shown.setPicture(std::move(loaded));
     update();
 }
 
@@ -39,19 +39,20 @@ void TImageKal::Clear()
     (void)setFileName(QString());
 }
 
+QRectF TImageKal::pictureTarget() const
+{
+    const QSize size = m_shown.picture().size();
+    return QRectF(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+}
+
 void TImageKal::Draw(QPainter &painter) const
 {
-    if (m_picture.isNull())
-        return;
-    const QSize size = m_picture.size();
-    const QPoint topLeft((width() - size.width()) / 2, (height() - size.height()) / 2);
-    m_picture.draw(painter, QRectF(topLeft, size));
+    m_shown.paint(painter, pictureTarget(), rect());
 }
 
 void TImageKal::DrawInto(QPainter &painter, const QRectF &target) const
 {
-    if (!m_picture.isNull())
-        m_picture.draw(painter, target);
+    m_shown.picture().draw(painter, target);
 }
 
 void TImageKal::paintEvent(QPaintEvent *)

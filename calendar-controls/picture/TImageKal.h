@@ -8,7 +8,8 @@
 
 // The picture box of a calendar page: remembers the file its picture came
 // from and loads the picture when that name is set. Shows the picture centred
-// and unscaled, at its natural pixel size.
+// and unscaled, at its natural pixel size, drawn once for each size the
+// control takes and painted from that image afterwards.
 class TImageKal : public QWidget
 {
     Q_OBJECT
@@ -28,7 +29,7 @@ public:
     void Clear();
 
     // The shown picture; null when there is none.
-    const class Picture &Picture() const { return m_picture; }
+    const class Picture &Picture() const { return m_shown.picture(); }
 
     // Paints the picture centred in a box of the control's size.
     void Draw(QPainter &painter) const;
@@ -44,6 +45,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    QRectF pictureTarget() const;
+
     QString m_fileName;
-    class Picture m_picture;
+    // A cache: painting from it changes nothing the control shows.
+    mutable ShownPicture m_shown;
 };

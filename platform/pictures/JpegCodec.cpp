@@ -108,10 +108,33 @@ void install(ErrorManager &manager, jpeg_common_struct *info)
     manager.base.emit_message = onMessage;
 }
 
+// What to decode: the whole picture at the least reduction that fits in
+// memory, or a part of it (in the file's own pixels) at 1/`denominator`.
+struct Request
+{
+    unsigned denominator = 0;
+    QRect part;
+};
+
+// The pixels of an output reduced from `size` to `output` that `part` (in
+// pixels of `size`) needs; the whole output for a null part.
+QRect outputPart(QSize size, QSize output, const QRect &part)
+{
+    const QRect whole(QPoint(0, 0), output);
+    if (part.isNull())
+        return whole;
+    const qreal scaleX = qreal(output.width()) / size.width();
+    const qreal scaleY = qreal(output.height()) / size.height();
+    return QRectF(part.x() * scaleX, part.y() * scaleY, part.width() * scaleX, part.height() * scaleY)
+               .toAlignedRect()
+           & whole;
+}
+
 // setjmp lives in these two functions alone; everything they change lives in
 // the caller's frame, so nothing is lost or left half-destroyed by the jump.
+// `covered` is what the image holds, in pixels of the reduced `output`.
 bool decodeInto(jpeg_decompress_struct &info, ErrorManager &manager, const QByteArray &data,
-                QImage &image, QByteArray &cmykLine)
+                const Request &request, QImage &image, QRect &covered, QSize &output, QByteArray &cmykLine)
 {
     if (setjmp(manager.jump))
         return false;
@@ -122,28 +145,51 @@ bool decodeInto(jpeg_decompress_struct &info, ErrorManager &manager, const QByte
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
                  static_cast<unsigned long>(data.size()));
     jpeg_read_header(&info, TRUE);
-    const std::optional<unsigned> reduction = reductionFor(info.image_width, info.image_height);
-    if (!reduction)
-        outOfMemory(reinterpret_cast<j_common_ptr>(&info));
+    unsigned denominator = request.denominator;
+    if (denominator == 0) {
+        const std::optional<unsigned> reduction = reductionFor(info.image_width, info.image_height);
+        if (!reduction)
+            outOfMemory(reinterpret_cast<j_common_ptr>(&info));
+        denominator = *reduction;
+    }
     info.scale_num = 1;
-    info.scale_denom = *reduction;
+    info.scale_denom = denominator;
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&info);
-    image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                   QImage::Format_RGB888);
+    output = QSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    covered = outputPart(QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height)), output,
+                         request.part);
+    if (covered.isEmpty())
+        return true;
+    // Columns outside the part are not decoded (libjpeg widens the part to
+    // whole blocks), rows above it only read past, rows below it never read.
+    auto left = static_cast<JDIMENSION>(covered.left());
+    auto width = static_cast<JDIMENSION>(covered.width());
+    if (width < info.output_width)
+        jpeg_crop_scanline(&info, &left, &width);
+    covered.setLeft(static_cast<int>(left));
+    covered.setWidth(static_cast<int>(width));
+    const auto top = static_cast<JDIMENSION>(covered.top());
+    if (top > 0)
+        jpeg_skip_scanlines(&info, top);
+    image = QImage(static_cast<int>(info.output_width), covered.height(), QImage::Format_RGB888);
     if (image.isNull())
         outOfMemory(reinterpret_cast<j_common_ptr>(&info));
     if (cmyk)
         cmykLine.resize(qsizetype(info.output_width) * 4);
-    while (info.output_scanline < info.output_height) {
-        uchar *line = image.scanLine(static_cast<int>(info.output_scanline));
+    const auto bottom = static_cast<JDIMENSION>(covered.top() + covered.height());
+    while (info.output_scanline < bottom) {
+        uchar *line = image.scanLine(static_cast<int>(info.output_scanline - top));
         JSAMPROW row = cmyk ? reinterpret_cast<JSAMPROW>(cmykLine.data()) : line;
         jpeg_read_scanlines(&info, &row, 1);
         if (cmyk)
             cmykToRgb(row, line, info.output_width, info.saw_Adobe_marker);
     }
-    jpeg_finish_decompress(&info);
+    // The rest of a whole picture is still read, so that damage at its end
+    // shows when it loads.
+    if (info.output_scanline == info.output_height)
+        jpeg_finish_decompress(&info);
     return true;
 }
 
@@ -179,19 +225,58 @@ bool encodeInto(jpeg_compress_struct &info, ErrorManager &manager, const QImage 
 
 namespace JpegCodec {
 
-Result<Picture> decode(const QByteArray &data)
+namespace {
+
+struct Decoded
+{
+    QImage image;
+    QRect covered;
+    QSize output;
+    QSize size;
+};
+
+Result<Decoded> decodeAs(const QByteArray &data, const Request &request)
 {
     jpeg_decompress_struct info{};
     ErrorManager manager{};
     install(manager, reinterpret_cast<jpeg_common_struct *>(&info));
-    QImage image;
+    Decoded decoded;
     QByteArray cmykLine;
-    const bool decoded = decodeInto(info, manager, data, image, cmykLine);
-    const QSize size(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
+    const bool done = decodeInto(info, manager, data, request, decoded.image, decoded.covered, decoded.output,
+                                 cmykLine);
+    decoded.size = QSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
     jpeg_destroy_decompress(&info);
-    if (!decoded)
+    if (!done)
         return Failure{QString::fromLocal8Bit(manager.message)};
-    return Picture(std::move(image), size);
+    return decoded;
+}
+
+} // namespace
+
+Result<Picture> decode(const QByteArray &data)
+{
+    Result<Decoded> decoded = decodeAs(data, {});
+    if (!decoded)
+        return Failure{decoded.error()};
+    if (decoded->image.size() == decoded->size)
+        return Picture(std::move(decoded->image));
+    return Picture(std::move(decoded->image), decoded->size, data);
+}
+
+Result<Part> decodePart(const QByteArray &data, const QRect &part, unsigned denominator)
+{
+    Result<Decoded> decoded = decodeAs(data, {denominator, part});
+    if (!decoded)
+        return Failure{decoded.error()};
+    const QSize &output = decoded->output;
+    // The columns libjpeg added to make whole blocks are left out again.
+    const QRect wanted = outputPart(decoded->size, output, part) & decoded->covered;
+    const qreal toPictureX = qreal(decoded->size.width()) / output.width();
+    const qreal toPictureY = qreal(decoded->size.height()) / output.height();
+    QImage image = wanted == decoded->covered ? std::move(decoded->image)
+                                              : decoded->image.copy(wanted.translated(-decoded->covered.topLeft()));
+    return Part{std::move(image), QRectF(wanted.x() * toPictureX, wanted.y() * toPictureY,
+                                         wanted.width() * toPictureX, wanted.height() * toPictureY)};
 }
 
 QByteArray encode(const QImage &source, int quality)

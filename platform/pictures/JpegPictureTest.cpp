@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <cmath>
 #include <vector>
 
 #include <jpeglib.h>
@@ -214,8 +215,14 @@ void JpegPictureTest::printsWhatFallsOnThePage()
     const QStringList lines = QString::fromLocal8Bit(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     const QStringList columns = lines.at(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QVERIFY2(columns.value(3).toInt() <= 2480 / 4.45 + 2, qPrintable(lines.at(2)));
-    QVERIFY2(columns.value(4).toInt() <= 3508 / 4.45 + 2, qPrintable(lines.at(2)));
+    // The pixels the page shows, partly shown ones at both edges and one
+    // more around.
+    QVERIFY2(columns.value(3).toInt() <= std::ceil(2480 / 4.45) + 3, qPrintable(lines.at(2)));
+    QVERIFY2(columns.value(4).toInt() <= std::ceil(3508 / 4.45) + 3, qPrintable(lines.at(2)));
+    // At the page's scale, as a smaller photo prints: not the pixels decoded
+    // for the screen.
+    QCOMPARE(columns.value(12).toInt(), 67);
+    QCOMPARE(columns.value(13).toInt(), 67);
     // The middle of the photo (half red, half blue, a quarter green) in the
     // middle of the box.
     QProcess render;

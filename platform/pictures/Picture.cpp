@@ -13,13 +13,12 @@
 #include <QPainter>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
-// Only the part of a bitmap that can show is handed to the painter: printing
-// draws a photo at 4.45 dots a pixel, far past the page, and the printer
-// would be sent all of it.
-void drawVisiblePart(QPainter &painter, const QRectF &target, const QImage &image)
+// What of `target` lies on the painter's device and inside its clip.
+QRectF visiblePart(const QPainter &painter, const QRectF &target)
 {
     QRectF visible = target;
     bool invertible = false;
@@ -28,24 +27,24 @@ void drawVisiblePart(QPainter &painter, const QRectF &target, const QImage &imag
         visible &= toLogical.mapRect(QRectF(0, 0, painter.device()->width(), painter.device()->height()));
     if (painter.hasClipping())
         visible &= painter.clipBoundingRect();
-    if (target.width() <= 0 || target.height() <= 0 || visible.isEmpty())
-        return;
-    const qreal scaleX = image.width() / target.width();
-    const qreal scaleY = image.height() / target.height();
-    // Whole pixels and one more around, so that smoothing at the edge of
-    // what shows stays as it was.
-    const QRect source = QRectF((visible.left() - target.left()) * scaleX, (visible.top() - target.top()) * scaleY,
-                                visible.width() * scaleX, visible.height() * scaleY)
-                             .toAlignedRect()
-                             .adjusted(-1, -1, 1, 1)
-                         & image.rect();
-    if (source == image.rect()) {
-        painter.drawImage(target, image);
-        return;
-    }
-    const QRectF part(target.left() + source.left() / scaleX, target.top() + source.top() / scaleY,
-                      source.width() / scaleX, source.height() / scaleY);
-    painter.drawImage(part, image.copy(source));
+    return visible;
+}
+
+// Device pixels a logical unit of the painter spans.
+qreal deviceScale(const QPainter &painter)
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    return std::sqrt(std::abs(painter.combinedTransform().determinant())) * ratio;
+}
+
+// The largest of libjpeg's reductions that still gives `density` pixels a
+// picture pixel.
+unsigned denominatorFor(qreal density)
+{
+    unsigned denominator = 1;
+    while (denominator < 8 && density * denominator * 2 <= 1.0)
+        denominator *= 2;
+    return denominator;
 }
 
 Result<Picture> fromImage(Result<QImage> decoded)
@@ -59,7 +58,10 @@ Result<Picture> fromImage(Result<QImage> decoded)
 
 Picture::Picture(QImage image) : m_image(std::move(image)), m_size(m_image.size()) {}
 
-Picture::Picture(QImage image, QSize naturalSize) : m_image(std::move(image)), m_size(naturalSize) {}
+Picture::Picture(QImage image, QSize naturalSize, QByteArray jpeg)
+    : m_image(std::move(image)), m_jpeg(std::move(jpeg)), m_size(naturalSize)
+{
+}
 
 Picture::Picture(QByteArray metafile, MetafilePlayer player, QSize size)
     : m_metafile(std::move(metafile)), m_player(player), m_size(size)
@@ -90,12 +92,7 @@ void Picture::draw(QPainter &painter, const QRectF &target) const
     if (isNull())
         return;
     if (!m_player) {
-        const bool reduced = m_image.size() != m_size;
-        const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-        if (reduced)
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        drawVisiblePart(painter, target, m_image);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        drawBitmap(painter, target);
         return;
     }
     painter.save();
@@ -106,15 +103,94 @@ void Picture::draw(QPainter &painter, const QRectF &target) const
     painter.restore();
 }
 
+// Only the part of a bitmap that can show is handed to the painter: printing
+// draws a photo at 4.45 dots a pixel, far past the page, and the printer
+// would be sent all of it.
+void Picture::drawBitmap(QPainter &painter, const QRectF &target) const
+{
+    const QRectF visible = visiblePart(painter, target);
+    if (target.width() <= 0 || target.height() <= 0 || visible.isEmpty())
+        return;
+    const qreal perPixelX = target.width() / m_size.width();
+    const qreal perPixelY = target.height() / m_size.height();
+    const auto onTarget = [&](const QRectF &pixels) {
+        return QRectF(target.left() + pixels.left() * perPixelX, target.top() + pixels.top() * perPixelY,
+                      pixels.width() * perPixelX, pixels.height() * perPixelY);
+    };
+    // In the picture's own pixels: whole pixels and one more around, so that
+    // smoothing at the edge of what shows stays as it was.
+    const QRect shown = QRectF((visible.left() - target.left()) / perPixelX, (visible.top() - target.top()) / perPixelY,
+                               visible.width() / perPixelX, visible.height() / perPixelY)
+                            .toAlignedRect()
+                            .adjusted(-1, -1, 1, 1)
+                        & QRect(QPoint(0, 0), m_size);
+    const qreal held = qreal(m_image.width()) / m_size.width();
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    if (held < 1)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const unsigned denominator = denominatorFor(std::max(perPixelX, perPixelY) * deviceScale(painter));
+    // A photo held reduced, where the device shows more of its pixels than
+    // are held: that part again from the file. Memory stays that of the part,
+    // which the device bounds.
+    const Result<JpegCodec::Part> closer = !m_jpeg.isEmpty() && held * denominator < 0.99
+                                               ? JpegCodec::decodePart(m_jpeg, shown, denominator)
+                                               : Result<JpegCodec::Part>(Failure{});
+    if (closer) {
+        painter.drawImage(onTarget(closer->covers), closer->image);
+    } else {
+        const qreal heldY = qreal(m_image.height()) / m_size.height();
+        const QRect source = QRectF(shown.x() * held, shown.y() * heldY, shown.width() * held, shown.height() * heldY)
+                                 .toAlignedRect()
+                             & m_image.rect();
+        if (source == m_image.rect())
+            painter.drawImage(target, m_image);
+        else
+            painter.drawImage(onTarget(QRectF(source.x() / held, source.y() / heldY, source.width() / held,
+                                              source.height() / heldY)),
+                              m_image.copy(source));
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
 QImage Picture::toImage() const
 {
     if (!m_player || isNull())
         return m_image;
-    QImage image(m_size, QImage::Format_ARGB32_Premultiplied);
+    return toImage(m_size);
+}
+
+QImage Picture::toImage(QSize size) const
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    draw(painter, QRectF(QPointF(0, 0), m_size));
+    draw(painter, QRectF(QPointF(0, 0), size));
     return image;
+}
+
+void ShownPicture::setPicture(Picture picture)
+{
+    m_picture = std::move(picture);
+    m_image = QImage();
+}
+
+void ShownPicture::paint(QPainter &painter, const QRectF &target, const QRect &bounds)
+{
+    const QRect shown = target.toAlignedRect() & bounds;
+    if (m_picture.isNull() || shown.isEmpty())
+        return;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    if (m_image.isNull() || target != m_target || bounds != m_bounds || m_image.devicePixelRatio() != ratio) {
+        m_image = QImage((QSizeF(shown.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_image.setDevicePixelRatio(ratio);
+        m_image.fill(Qt::transparent);
+        QPainter onImage(&m_image);
+        onImage.translate(-shown.topLeft());
+        m_picture.draw(onImage, target);
+        m_target = target;
+        m_bounds = bounds;
+    }
+    painter.drawImage(shown.topLeft(), m_image);
 }
 
 bool Picture::fitsInMemory(qint64 width, qint64 height)

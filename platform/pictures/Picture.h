@@ -24,9 +24,11 @@ public:
 
     Picture() = default;
     explicit Picture(QImage image);
-    // A bitmap decoded smaller than its file's size, which stays its
-    // natural size: it is drawn stretched to that.
-    Picture(QImage image, QSize naturalSize);
+    // A photo decoded smaller than its file's size, which stays its natural
+    // size: it is drawn stretched to that, and where a painter needs more
+    // pixels (a printer, a closer view) the part it shows is decoded again
+    // from `jpeg` at the scale it needs.
+    Picture(QImage image, QSize naturalSize, QByteArray jpeg);
     // The metafile is played once aside, so that damage shows here and not
     // when it is drawn: none when the player finds it damaged.
     static std::optional<Picture> fromMetafile(QByteArray metafile, MetafilePlayer player, QSize size);
@@ -34,11 +36,15 @@ public:
     bool isNull() const;
     // Natural size in pixels.
     QSize size() const;
-    // Draws the whole picture scaled into `target`, onto any painter.
+    // Draws the whole picture scaled into `target`, onto any painter: a
+    // metafile as vectors, a bitmap as the pixels of what shows, no coarser
+    // than the painter's device needs.
     void draw(QPainter &painter, const QRectF &target) const;
     // The picture rendered at its natural size; a bitmap decoded smaller as
     // it was decoded, in the same proportions.
     QImage toImage() const;
+    // The whole picture drawn stretched to `size`, on white.
+    QImage toImage(QSize size) const;
 
     // By the extension, letter case ignored; none for an unknown one.
     static std::optional<Format> formatOf(const QString &extension);
@@ -54,8 +60,30 @@ public:
 private:
     Picture(QByteArray metafile, MetafilePlayer player, QSize size);
 
+    void drawBitmap(QPainter &painter, const QRectF &target) const;
+
     QImage m_image;
+    QByteArray m_jpeg;
     QByteArray m_metafile;
     MetafilePlayer m_player = nullptr;
     QSize m_size;
+};
+
+// A picture as a window shows it: drawn once for the place and size it is
+// shown at, then painted from that image on every expose, scroll or page
+// switch, until the picture, its place, the window's bounds or the pixel ratio
+// change. The image holds only what lies within the bounds.
+class ShownPicture
+{
+public:
+    const Picture &picture() const { return m_picture; }
+    void setPicture(Picture picture);
+    // Paints the picture drawn into `target`, as far as it lies within `bounds`.
+    void paint(QPainter &painter, const QRectF &target, const QRect &bounds);
+
+private:
+    Picture m_picture;
+    QImage m_image;
+    QRectF m_target;
+    QRect m_bounds;
 };
