@@ -3,9 +3,71 @@
 #include "platform/files/TestFiles.h"
 #include "platform/pictures/JpegCodec.h"
 
+#include <QImageReader>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// The designer's month page: a picture control in a page that scrolls.
+struct ScrolledPage
+{
+    static constexpr QRect PictureBox{40, 500, 502, 250};
+
+    ScrolledPage()
+    {
+        area.resize(600, 600);
+        auto *page = new QWidget;
+        page->setAutoFillBackground(true);
+        QPalette white = page->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        page->setPalette(white);
+        page->resize(700, 1400);
+        control = new TImageKal(page);
+        control->setGeometry(PictureBox);
+        area.setWidget(page);
+        area.show();
+    }
+
+    // Scrolls the page so that the control's top is at `top` in the viewport.
+    QImage shownWith(int top)
+    {
+        area.verticalScrollBar()->setValue(PictureBox.top() - top);
+        return area.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QScrollArea area;
+    TImageKal *control = nullptr;
+};
+
+int g_plays = 0;
+
+// A metafile player that counts how often the picture is drawn.
+bool countedPlay(const QByteArray &, QPainter &painter)
+{
+    ++g_plays;
+    painter.fillRect(QRect(0, 0, 60, 40), Qt::darkGreen);
+    return true;
+}
+
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            largest = std::max({largest, qAbs(p.red() - q.red()), qAbs(p.green() - q.green()),
+                                qAbs(p.blue() - q.blue())});
+        }
+    return largest;
+}
+
+} // namespace
 
 class TImageKalTest : public QObject
 {
@@ -21,6 +83,10 @@ private slots:
     void clearWithoutNameNotifiesNobody();
     void showsThePictureCentredAndUnscaled_data();
     void showsThePictureCentredAndUnscaled();
+    void paintsInItsPageAsTheWholePictureShows_data();
+    void paintsInItsPageAsTheWholePictureShows();
+    void drawsOnceForEachSize();
+    void showsAReducedPhotoAtItsOwnPixels();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -39,6 +105,14 @@ void TImageKalTest::initTestCase()
     TestFiles::put(path("cut.bmp"), bitmap.left(bitmap.size() / 2));
     const QByteArray jpeg = JpegCodec::encode(image);
     TestFiles::put(path("cut.jpg"), jpeg.left(jpeg.size() / 2));
+    // Lines a pixel wide show any shift or scaling of the picture.
+    QImage stripes(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y)
+        for (int x = 0; x < stripes.width(); ++x)
+            stripes.setPixel(x, y, qRgb(x % 2 ? 250 : 10, y % 3 ? 200 : 40, (x + y) % 256));
+    QVERIFY(stripes.save(path("stripes.bmp"), "BMP"));
+    TestFiles::put(path("stripes.jpg"), JpegCodec::encode(stripes));
+    QVERIFY(stripes.scaled(640, 480).save(path("large.bmp"), "BMP"));
 }
 
 void TImageKalTest::sameNameLoadsAgainButNotifiesOnce()
@@ -142,6 +216,91 @@ void TImageKalTest::showsThePictureCentredAndUnscaled()
     QCOMPARE(red, shown & image.rect());
     QCOMPARE(ControlImage::inkBounds(image, image.rect(), [](QColor c) { return c != QColor(Qt::red); }).isEmpty(),
              shown.contains(image.rect()));
+}
+
+void TImageKalTest::paintsInItsPageAsTheWholePictureShows_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("top");
+    QTest::newRow("bitmap, top cut off") << "stripes.bmp" << -100;
+    QTest::newRow("bitmap, bottom cut off") << "stripes.bmp" << 480;
+    QTest::newRow("bitmap larger than its box") << "large.bmp" << -60;
+    QTest::newRow("photo") << "stripes.jpg" << -100;
+    QTest::newRow("metafile, top cut off") << QStringLiteral(METAFILES "/shapes.emf") << -120;
+    QTest::newRow("metafile, bottom cut off") << QStringLiteral(METAFILES "/shapes.wmf") << 420;
+}
+
+// What the page shows of the control is the picture as toImage() renders
+// it, placed centred in the control and cut by the viewport.
+void TImageKalTest::paintsInItsPageAsTheWholePictureShows()
+{
+    QFETCH(QString, file);
+    QFETCH(int, top);
+    ScrolledPage page;
+    const QString name = QFileInfo(file).isAbsolute() ? file : path(file);
+    QVERIFY(page.control->setFileName(name));
+    const QImage shown = page.shownWith(top);
+
+    QImage expected(shown.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        const QImage whole = page.control->Picture().toImage();
+        const QSize size = page.control->Picture().size();
+        const QRect box = ScrolledPage::PictureBox;
+        const QPoint origin(box.left() + (box.width() - size.width()) / 2, top + (box.height() - size.height()) / 2);
+        QPainter painter(&expected);
+        painter.setClipRect(QRect(box.left(), top, box.width(), box.height()));
+        painter.drawImage(origin, whole);
+    }
+    // Edge smoothing of a metafile drawn over transparency and then over
+    // white may differ by a step or two.
+    QVERIFY2(largestDifference(shown, expected) <= 3, qPrintable(QString::number(largestDifference(shown, expected))));
+}
+
+// Scrolling and exposing paint the image drawn the first time; a new size
+// or a new picture draws it anew.
+void TImageKalTest::drawsOnceForEachSize()
+{
+    ScrolledPage page;
+    std::optional<Picture> picture = Picture::fromMetafile(QByteArray("counted"), countedPlay, QSize(60, 40));
+    QVERIFY(picture);
+    g_plays = 0;
+    page.control->setFileName(QStringLiteral("counted.emf"), *picture);
+    for (const int top : {-230, -100, 0, 300, 560, 120})
+        page.shownWith(top);
+    page.control->repaint();
+    QCOMPARE(g_plays, 1);
+    page.control->resize(300, 200);
+    page.shownWith(0);
+    page.shownWith(20);
+    QCOMPARE(g_plays, 2);
+    page.control->setFileName(QStringLiteral("counted.emf"), *picture);
+    page.shownWith(0);
+    QCOMPARE(g_plays, 3);
+}
+
+// A photo too large to hold whole is decoded reduced; the control shows it
+// at its natural size, so what it shows is decoded again at full scale:
+// one-pixel stripes stay stripes, not the grey of their average.
+void TImageKalTest::showsAReducedPhotoAtItsOwnPixels()
+{
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    const auto restore = qScopeGuard([limit] { QImageReader::setAllocationLimit(limit); });
+    QImage stripes(1200, 800, QImage::Format_RGB32);
+    for (int x = 0; x < stripes.width(); ++x)
+        for (int y = 0; y < stripes.height(); ++y)
+            stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    TestFiles::put(path("fine.jpg"), JpegCodec::encode(stripes, 100));
+    ScrolledPage page;
+    QVERIFY(page.control->setFileName(path("fine.jpg")));
+    QVERIFY(page.control->Picture().toImage().width() < 1200);
+    const QImage shown = page.shownWith(0);
+    const QRect box = ScrolledPage::PictureBox;
+    int contrast = 255;
+    for (int x = box.left() + 10; x < box.right() - 10; ++x)
+        contrast = std::min(contrast, qAbs(qGray(shown.pixel(x, 100)) - qGray(shown.pixel(x + 1, 100))));
+    QVERIFY2(contrast > 200, qPrintable(QString::number(contrast)));
 }
 
 QTEST_MAIN(TImageKalTest)

@@ -1,11 +1,20 @@
 #include "calendar-controls/printing/PagePrinting.h"
 
 #include "calendar-controls/big-month/TBigKal.h"
+#include "calendar-controls/picture/TImageKal.h"
 #include "calendar-controls/small-month/TSmallKal.h"
+#include "platform/pictures/PhotoFixtures.h"
+#include "platform/printing/PdfReadBack.h"
+#include "platform/printing/Printing.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 using namespace PagePrinting;
 
@@ -42,6 +51,8 @@ private slots:
     void bigGridRows_data();
     void bigGridRows();
     void smallMonthFrameAndShadow();
+    void photoPrintsAtThePagesScale_data();
+    void photoPrintsAtThePagesScale();
 
 private:
     StringListMemo m_memo;
@@ -156,6 +167,50 @@ void PagePrintingTest::smallMonthFrameAndShadow()
     QCOMPARE(at(image, 129, 420), QColor(Qt::white)); // left of the shadow
     QCOMPARE(at(image, 130, 420), shadow);
     QCOMPARE(at(image, 101, 300), QColor(Qt::white)); // inside the frame
+}
+
+void PagePrintingTest::photoPrintsAtThePagesScale_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("progressive");
+    QTest::newRow("1000 x 750") << QSize(1000, 750) << false;
+    QTest::newRow("8000 x 6000, held reduced") << QSize(8000, 6000) << false;
+    QTest::newRow("8000 x 6000 progressive, held reduced") << QSize(8000, 6000) << true;
+}
+
+// A photo is printed at 4.45 dots a pixel however large it is and however
+// it is held for the screen: about 67 pixels an inch at 300 dpi. The page
+// holds only the pixels it shows.
+void PagePrintingTest::photoPrintsAtThePagesScale()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, progressive);
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(64);
+    const auto restore = qScopeGuard([limit] { QImageReader::setAllocationLimit(limit); });
+    QTemporaryDir dir;
+    const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(PhotoFixtures::writePhoto(photo, size, 1, progressive));
+    TImageKal picture;
+    QVERIFY(picture.setFileName(photo));
+
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    const Printing::PdfRedirect redirect(pdf);
+    const auto printer = Printing::makePrinter();
+    const Result<> printed = Printing::print(*printer, QStringLiteral("Fotografie"), [&](Printing::PrintJob &job) {
+        PrintPicture(job.painter(), picture, MonthPictureBox);
+        return Result<>{};
+    });
+    QVERIFY2(printed.ok(), qPrintable(printed.error()));
+
+    const QList<QSize> resolutions = PdfReadBack::imageResolutions(pdf);
+    QCOMPARE(resolutions.size(), 1);
+    QCOMPARE(resolutions.first(), QSize(67, 67));
+    // Where the photo is larger than the page: its pixels that fall on the
+    // page, partly shown ones at both edges and one more around.
+    const QSize pixels = PdfReadBack::imageSizes(pdf).first();
+    QVERIFY(pixels.width() <= std::min<double>(size.width(), std::ceil(2480 / 4.45) + 3));
+    QVERIFY(pixels.height() <= std::min<double>(size.height(), std::ceil(3508 / 4.45) + 3));
 }
 
 QTEST_MAIN(PagePrintingTest)

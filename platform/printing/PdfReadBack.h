@@ -102,6 +102,21 @@ inline QList<QSize> imageSizes(const QString &pdf)
     return sizes;
 }
 
+// The resolution of each picture in the file, in pixels per inch across and
+// down, as pdfimages lists it.
+inline QList<QSize> imageResolutions(const QString &pdf)
+{
+    QList<QSize> resolutions;
+    const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n');
+    // ..., x-ppi and y-ppi in the 13th and 14th columns.
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList columns = lines[i].split(u' ', Qt::SkipEmptyParts);
+        if (columns.size() >= 14)
+            resolutions.append(QSize(columns[12].toInt(), columns[13].toInt()));
+    }
+    return resolutions;
+}
+
 // One page drawn by pdftoppm at 300 dpi, a pixel a dot, without smoothing;
 // `folder` takes the picture file.
 inline QImage render(const QString &pdf, int page, const QString &folder)
