@@ -162,7 +162,8 @@ QImage Picture::toImage() const
 QImage Picture::toImage(QSize size) const
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
+    // A metafile is drawn on paper; a bitmap keeps its transparency.
+    image.fill(m_player ? Qt::white : Qt::transparent);
     QPainter painter(&image);
     draw(painter, QRectF(QPointF(0, 0), size));
     return image;

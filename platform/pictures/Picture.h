@@ -43,7 +43,7 @@ public:
     // The picture rendered at its natural size; a bitmap decoded smaller as
     // it was decoded, in the same proportions.
     QImage toImage() const;
-    // The whole picture drawn stretched to `size`, on white.
+    // The whole picture drawn stretched to `size`: a metafile on white.
     QImage toImage(QSize size) const;
 
     // By the extension, letter case ignored; none for an unknown one.

@@ -34,7 +34,8 @@ QStringList nameFilters(const QString &filter)
     return filters;
 }
 
-// The picture under the cursor, scaled into the preview square.
+// The picture under the cursor, drawn once into the preview square (never
+// larger than its own size): the label paints that image from then on.
 void showPreview(QLabel &preview, const QString &path)
 {
     preview.clear();
@@ -42,10 +43,10 @@ void showPreview(QLabel &preview, const QString &path)
         return;
     // A file that does not load leaves the preview empty.
     if (const Result<Picture> picture = Picture::load(path)) {
-        QImage image = picture->toImage();
-        if (image.width() > PreviewSide || image.height() > PreviewSide)
-            image = image.scaled(PreviewSide, PreviewSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        preview.setPixmap(QPixmap::fromImage(image));
+        const QSize natural = picture->size();
+        const QSize side(PreviewSide, PreviewSide);
+        const QSize shown = natural.boundedTo(side) == natural ? natural : natural.scaled(side, Qt::KeepAspectRatio);
+        preview.setPixmap(QPixmap::fromImage(picture->toImage(shown.expandedTo(QSize(1, 1)))));
     }
 }
 

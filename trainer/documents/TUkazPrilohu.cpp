@@ -13,6 +13,7 @@
 #include <QCollator>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -155,7 +156,13 @@ void TUkazPrilohu::TreeView1Change(QTreeWidgetItem *current)
         MessageBox::show(this, scan.error(), QApplication::applicationName(), MessageBox::Ok, MessageBox::Icon::Error);
         return;
     }
-    Image1->setPixmap(QPixmap::fromImage(scan->toImage()));
+    // Drawn once for the panel's size (the label shows it stretched to its
+    // panel), from no fewer pixels than that size needs.
+    if (QLayout *panels = layout())
+        panels->activate();
+    QImage shown = scan->toImage(Image1->contentsRect().size().expandedTo(QSize(1, 1)) * devicePixelRatio());
+    shown.setDevicePixelRatio(devicePixelRatio());
+    Image1->setPixmap(QPixmap::fromImage(shown));
     Memo1->clear();
     Memo2->clear();
     Memo1->setPlainText(annex->firstNote);
