@@ -1,16 +1,23 @@
 // Hostile metafiles as big as the read limit lets them be: loading and
 // drawing each at its natural size, beside reading the same file's bytes.
 // Past the bounds on saved states, objects and points a file is refused
-// at once; at the bounds it loads and draws.
+// at once; at the bounds it loads and draws. Beside that, the path the
+// designer takes: the picture control in its scrolled page, painting the
+// picture the first time and then again as the page scrolls.
 #include "benchmarks/PeakMemory.h"
+#include "calendar-controls/picture/TImageKal.h"
 #include "platform/files/FileSystem.h"
 #include "platform/pictures/MetafileFixtures.h"
+#include "platform/pictures/PhotoFixtures.h"
 #include "platform/pictures/Picture.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -54,6 +61,55 @@ void loadAndDraw(benchmark::State &state, const QString &path)
     state.counters["loaded"] = loaded;
 }
 
+// The month page: the picture control at its place in a page that scrolls,
+// partly in view.
+struct Page
+{
+    Page()
+    {
+        area.resize(800, 600);
+        auto *page = new QWidget;
+        page->resize(780, 1400);
+        control = new TImageKal(page);
+        control->setGeometry(40, 500, 502, 250);
+        area.setWidget(page);
+        area.verticalScrollBar()->setValue(200);
+        area.show();
+        QApplication::processEvents();
+    }
+
+    QScrollArea area;
+    TImageKal *control = nullptr;
+};
+
+// The first paint of the loaded picture in the page (the time of loading it
+// is not counted), or, with `scrolls`, the time of the paints of ten scrolls
+// after it: each the page scrolled by a wheel's step and painted again.
+void inThePage(benchmark::State &state, const QString &path, bool scrolls)
+{
+    Page page;
+    const Result<Picture> picture = Picture::load(path);
+    state.counters["loaded"] = bool(picture);
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.control->Clear();
+        page.control->repaint();
+        if (picture)
+            page.control->setFileName(path, *picture);
+        if (scrolls)
+            page.control->repaint();
+        state.ResumeTiming();
+        if (!scrolls) {
+            page.control->repaint();
+            continue;
+        }
+        for (int step = 0; step < 10; ++step) {
+            page.area.verticalScrollBar()->setValue(200 + 30 * (step % 2 ? 1 : -1));
+            page.area.viewport()->repaint();
+        }
+    }
+}
+
 using namespace MetafileFixtures;
 
 // 60 MB of nested SAVEDC records, 6 bytes each.
@@ -80,11 +136,27 @@ QString distinctCurves() { return written("distinct-hair-curves.emf", [] { retur
 // A path at its bound of points, saved as often as the states may hold it.
 QString pathCopies() { return written("path.emf", [] { return savedPathCopies(262'000, 15); }); }
 
+// A camera's photo, larger than the page shows.
+QString photo()
+{
+    const QString path = g_dir->filePath(QStringLiteral("photo.jpg"));
+    if (!QFile::exists(path))
+        PhotoFixtures::writePhoto(path, QSize(8000, 6000));
+    return path;
+}
+
+#define IN_THE_PAGE(name, file)                                                                                      \
+    void name##_FirstPaintInThePage(benchmark::State &state) { inThePage(state, file(), false); }                  \
+    BENCHMARK(name##_FirstPaintInThePage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);               \
+    void name##_TenScrollsInThePage(benchmark::State &state) { inThePage(state, file(), true); }                   \
+    BENCHMARK(name##_TenScrollsInThePage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 #define PAIR(name, file)                                                                                             \
     void name##_ReadBytes(benchmark::State &state) { readOnly(state, file()); }                                     \
     BENCHMARK(name##_ReadBytes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);                         \
     void name##_LoadAndDraw(benchmark::State &state) { loadAndDraw(state, file()); }                                \
-    BENCHMARK(name##_LoadAndDraw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+    BENCHMARK(name##_LoadAndDraw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);                       \
+    IN_THE_PAGE(name, file)
 
 PAIR(WmfOf60MBOfSaves, saves)
 PAIR(WmfOf100MBOfPalettes, palettes)
@@ -98,13 +170,14 @@ PAIR(EmfOf4MDistinctPointsInDashedWideLines, distinctDashedLines)
 PAIR(EmfOf4MDistinctPointsInWideCurves, distinctWideCurves)
 PAIR(EmfOf4MDistinctPointsInHairlineCurves, distinctCurves)
 PAIR(EmfPathSavedAtItsBounds, pathCopies)
+IN_THE_PAGE(Photo8000x6000, photo)
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTemporaryDir dir;
     g_dir = &dir;
     benchmark::Initialize(&argc, argv);
