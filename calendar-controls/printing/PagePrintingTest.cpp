@@ -203,12 +203,12 @@ void PagePrintingTest::photoPrintsAtThePagesScale()
     });
     QVERIFY2(printed.ok(), qPrintable(printed.error()));
 
-    const QList<QSize> resolutions = PdfReadBack::imageResolutions(pdf);
-    QCOMPARE(resolutions.size(), 1);
-    QCOMPARE(resolutions.first(), QSize(67, 67));
+    const QList<PdfReadBack::ListedImage> images = PdfReadBack::listedImages(pdf);
+    QCOMPARE(images.size(), 1);
+    QCOMPARE(images.first().resolution, QSize(67, 67));
     // Where the photo is larger than the page: its pixels that fall on the
     // page, partly shown ones at both edges and one more around.
-    const QSize pixels = PdfReadBack::imageSizes(pdf).first();
+    const QSize pixels = images.first().pixels;
     QVERIFY(pixels.width() <= std::min<double>(size.width(), std::ceil(2480 / 4.45) + 3));
     QVERIFY(pixels.height() <= std::min<double>(size.height(), std::ceil(3508 / 4.45) + 3));
 }

@@ -88,33 +88,35 @@ inline QList<Word> words(const QString &pdf, int page)
     return found;
 }
 
-// The pixel sizes of the pictures in the file, as pdfimages lists them.
-inline QList<QSize> imageSizes(const QString &pdf)
+struct ListedImage
 {
-    QList<QSize> sizes;
-    const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n');
-    // Two heading lines, then one line a picture: page, number, type, width, height, ...
-    for (qsizetype i = 2; i < lines.size(); ++i) {
-        const QStringList columns = lines[i].split(u' ', Qt::SkipEmptyParts);
-        if (columns.size() >= 5)
-            sizes.append(QSize(columns[3].toInt(), columns[4].toInt()));
-    }
-    return sizes;
-}
+    QSize pixels;
+    QSize resolution; // pixels per inch across and down
+};
 
-// The resolution of each picture in the file, in pixels per inch across and
-// down, as pdfimages lists it.
-inline QList<QSize> imageResolutions(const QString &pdf)
+// The pictures in the file, as pdfimages lists them.
+inline QList<ListedImage> listedImages(const QString &pdf)
 {
-    QList<QSize> resolutions;
+    QList<ListedImage> images;
     const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(u'\n');
-    // ..., x-ppi and y-ppi in the 13th and 14th columns.
+    // Two heading lines, then one line a picture: page, number, type, width,
+    // height, ..., x-ppi and y-ppi in the 13th and 14th columns.
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QStringList columns = lines[i].split(u' ', Qt::SkipEmptyParts);
         if (columns.size() >= 14)
-            resolutions.append(QSize(columns[12].toInt(), columns[13].toInt()));
+            images.append({QSize(columns[3].toInt(), columns[4].toInt()),
+                           QSize(columns[12].toInt(), columns[13].toInt())});
     }
-    return resolutions;
+    return images;
+}
+
+// The pixel sizes of the pictures in the file.
+inline QList<QSize> imageSizes(const QString &pdf)
+{
+    QList<QSize> sizes;
+    for (const ListedImage &image : listedImages(pdf))
+        sizes.append(image.pixels);
+    return sizes;
 }
 
 // One page drawn by pdftoppm at 300 dpi, a pixel a dot, without smoothing;
