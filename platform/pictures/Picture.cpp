@@ -132,9 +132,10 @@ void Picture::drawBitmap(QPainter &painter, const QRectF &target) const
     // A photo held reduced, where the device shows more of its pixels than
     // are held: that part again from the file. Memory stays that of the part,
     // which the device bounds.
-    const Result<JpegCodec::Part> closer = !m_jpeg.isEmpty() && held * denominator < 0.99
-                                               ? JpegCodec::decodePart(m_jpeg, shown, denominator)
-                                               : Result<JpegCodec::Part>(Failure{});
+    Result<JpegCodec::Part> closer = Failure{};
+    if (!m_jpeg.isEmpty() && held * denominator < 0.99)
+        closer = JpegCodec::decodePart(m_jpeg, shown, denominator);
+    // Should that fail (memory), the held pixels still show.
     if (closer) {
         painter.drawImage(onTarget(closer->covers), closer->image);
     } else {
