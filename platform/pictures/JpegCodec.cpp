@@ -79,12 +79,12 @@ void onProgress(j_common_ptr info)
     std::longjmp(manager.jump, 1);
 }
 
-// Photos larger than any screen or page shows are decoded at 1/2, 1/4 or
-// 1/8 of their size (libjpeg does that cheaply), so that the pixels held
-// stay within what a picture may take; the natural size stays the file's.
+// A photo too large to hold whole is held at 1/8 of its size (libjpeg
+// decodes that cheaply), enough for a preview; every closer view decodes
+// the part it shows from the file. The natural size stays the file's.
 std::optional<unsigned> reductionFor(JDIMENSION width, JDIMENSION height)
 {
-    for (unsigned denominator = 1; denominator <= 8; denominator *= 2)
+    for (const unsigned denominator : {1u, 8u})
         if (Picture::fitsInMemory((qint64(width) + denominator - 1) / denominator,
                                   (qint64(height) + denominator - 1) / denominator))
             return denominator;

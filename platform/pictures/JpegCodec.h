@@ -12,8 +12,8 @@
 namespace JpegCodec {
 
 // The decoded picture with the file's own size, or libjpeg's own message. A
-// photo too large to hold whole is decoded at 1/2, 1/4 or 1/8 of its size and
-// keeps the file, to decode again the parts that are looked at closer.
+// photo too large to hold whole is decoded at 1/8 of its size and keeps the
+// file, to decode again the parts that are looked at closer.
 Result<Picture> decode(const QByteArray &data);
 
 struct Part
