@@ -144,8 +144,8 @@ void forEachMonthControl(const Step &step)
 {
     for (int month = 1; month <= 12; ++month)
         step(*Form1->SmallKal(month));
-    for (int n = 1; n <= 13; ++n)
-        step(*Form1->BigKal(n));
+    for (int page = PageModel::FirstMonthPage; page <= PageModel::SingleMonthPage; ++page)
+        step(*Form1->BigKal(PageModel::controlsOf(page).bigKal));
 }
 
 } // namespace

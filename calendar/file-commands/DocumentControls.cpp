@@ -76,7 +76,8 @@ Result<> applyProject(TForm1 &window, const Project &document, const QList<Pictu
     const PageControls cover = controlsOf(PageModel::CoverPage);
     window.ImageKal(cover.imageKal)->setFileName(document.coverPicture, pictures.at(0));
     for (int month = 1; month <= 12; ++month)
-        window.ImageKal(monthControls(month).imageKal)->setFileName(document.monthPictures[month - 1], pictures.at(month));
+        window.ImageKal(monthControls(month).imageKal)
+            ->setFileName(document.monthPictures[month - 1], pictures.at(month));
     window.Label(cover.yearLabel)->setText(document.yearText);
     for (int month = 1; month <= 12; ++month)
         window.Label(monthControls(month).yearLabel)->setText(document.yearText);

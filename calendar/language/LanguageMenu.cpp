@@ -92,7 +92,8 @@ void checkMenuItem(int index)
 
 void updateMonthLabel()
 {
-    Form1->Label(PageModel::controlsOf(PageModel::SingleMonthPage).monthLabel)->setText(DocumentControls::monthName(Form2->CaptionMemo, Form1->DocMonth));
+    const int label = PageModel::controlsOf(PageModel::SingleMonthPage).monthLabel;
+    Form1->Label(label)->setText(DocumentControls::monthName(Form2->CaptionMemo, Form1->DocMonth));
 }
 
 // The calendar controls read the lines in use at every drawing: they draw

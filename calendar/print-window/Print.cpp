@@ -114,7 +114,8 @@ void PrintCalendarPage(TForm7 &form, QAction &tisk)
     tisk.setEnabled(false);
     const Result<> printed =
         Printing::print(main.Printer(), documentName(), [&](Printing::PrintJob &job) {
-            keepPictureRect(form, PrintMonthPage(job.painter(), monthPage(main, PageModel::SingleMonthPage), job.pageHeight()));
+            keepPictureRect(form, PrintMonthPage(job.painter(), monthPage(main, PageModel::SingleMonthPage),
+                                                 job.pageHeight()));
             return Result<>();
         });
     tisk.setEnabled(true);
