@@ -40,6 +40,8 @@ install(TARGETS Vuvuzodi RUNTIME DESTINATION Vuvuzodi)
 install(TARGETS platform platform_printing LIBRARY DESTINATION Vuvuzodi)
 install_users_data(Vuvuzodi/Language ${PROJECT_SOURCE_DIR}/calendar/language/demo/English.cln)
 
-add_test(NAME ProgramFoldersTest
-  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/ProgramFoldersTest.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
-set_tests_properties(ProgramFoldersTest PROPERTIES TIMEOUT 300)
+if(BUILD_TESTING)
+  add_test(NAME ProgramFoldersTest
+    COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/ProgramFoldersTest.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
+  set_tests_properties(ProgramFoldersTest PROPERTIES TIMEOUT 300)
+endif()

@@ -4,7 +4,7 @@
 #include "calendar-controls/picture/TImageKal.h"
 #include "calendar-controls/small-month/TSmallKal.h"
 #include "platform/pictures/PhotoFixtures.h"
-#include "platform/printing/PdfReadBack.h"
+#include "platform/test-support/PdfReadBack.h"
 #include "platform/printing/Printing.h"
 
 #include <QImage>

@@ -5,6 +5,7 @@
 #include "calendar/captions/CaptionCopies.h"
 #include "calendar/language/LanguageLines.h"
 #include "calendar/main-window/AutoSizeLabel.h"
+#include "calendar/main-window/PageModel.h"
 #include "calendar/main-window/TAboutBox.h"
 #include "calendar/main-window/TForm1.h"
 #include "calendar/main-window/TForm2.h"
@@ -55,10 +56,10 @@ void applyMainMenu(Ui::TForm1 &ui)
 void applyProjectPages(TForm1 &window)
 {
     for (int month = 1; month <= 12; ++month)
-        window.Label(2 * month)->setText(line(MonthNameLines + month - 1));
+        window.Label(PageModel::monthControls(month).monthLabel)->setText(line(MonthNameLines + month - 1));
     QTabWidget &pages = *window.ui->PageControl1;
-    pages.setTabText(pages.indexOf(window.TabSheet(1)), line(CoverNameLine));
-    for (int page = 2; page <= 13; ++page)
+    pages.setTabText(pages.indexOf(window.TabSheet(PageModel::CoverPage)), line(CoverNameLine));
+    for (int page = PageModel::FirstMonthPage; page <= PageModel::LastMonthPage; ++page)
         pages.setTabText(pages.indexOf(window.TabSheet(page)), line(MonthNameLines + page - 2));
 }
 
@@ -143,8 +144,8 @@ void forEachMonthControl(const Step &step)
 {
     for (int month = 1; month <= 12; ++month)
         step(*Form1->SmallKal(month));
-    for (int n = 1; n <= 13; ++n)
-        step(*Form1->BigKal(n));
+    for (int page = PageModel::FirstMonthPage; page <= PageModel::SingleMonthPage; ++page)
+        step(*Form1->BigKal(PageModel::controlsOf(page).bigKal));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "calendar-controls/small-month/TSmallKal.h"
 #include "calendar/language/LanguageLines.h"
 #include "calendar/main-window/AutoSizeLabel.h"
+#include "calendar/main-window/PageModel.h"
 #include "calendar/main-window/TForm1.h"
 #include "platform/pictures/Picture.h"
 #include "platform/ui/WidgetLook.h"
@@ -12,6 +13,9 @@
 #include <QLineEdit>
 
 using namespace CalendarDocument;
+using PageModel::controlsOf;
+using PageModel::monthControls;
+using PageModel::PageControls;
 
 namespace {
 
@@ -49,15 +53,17 @@ Result<QList<Picture>> loadPictures(const QStringList &files)
 // refusal is passed on only for completeness.
 Result<> applySingleMonth(TForm1 &window, const SingleMonth &document, const QList<Picture> &pictures)
 {
-    window.ImageKal(14)->setFileName(document.pictureFile, pictures.at(0));
+    const PageControls controls = controlsOf(PageModel::SingleMonthPage);
+    TBigKal &grid = *window.BigKal(controls.bigKal);
+    window.ImageKal(controls.imageKal)->setFileName(document.pictureFile, pictures.at(0));
     window.DocMonth = document.monthIndex;
-    window.Label(26)->setText(DocumentControls::monthName(*window.BigKal(13)->Memo(), document.monthIndex));
-    window.Label(27)->setText(document.yearText);
-    window.Edit(13)->setText(document.textLine);
-    for (QWidget *font : {static_cast<QWidget *>(window.Label(26)), static_cast<QWidget *>(window.Label(27)),
-                          static_cast<QWidget *>(window.Edit(13))})
+    window.Label(controls.monthLabel)->setText(DocumentControls::monthName(*grid.Memo(), document.monthIndex));
+    window.Label(controls.yearLabel)->setText(document.yearText);
+    window.Edit(controls.edit)->setText(document.textLine);
+    for (QWidget *font : {static_cast<QWidget *>(window.Label(controls.monthLabel)),
+                          static_cast<QWidget *>(window.Label(controls.yearLabel)),
+                          static_cast<QWidget *>(window.Edit(controls.edit))})
         WidgetLook::setTextColor(font, document.colors.dayNumber);
-    TBigKal &grid = *window.BigKal(13);
     grid.setMonth(DocumentControls::gridMonth(document.monthIndex));
     if (Result<> set = grid.setYear(document.year); !set)
         return set;
@@ -67,19 +73,23 @@ Result<> applySingleMonth(TForm1 &window, const SingleMonth &document, const QLi
 
 Result<> applyProject(TForm1 &window, const Project &document, const QList<Picture> &pictures)
 {
-    window.ImageKal(1)->setFileName(document.coverPicture, pictures.at(0));
+    const PageControls cover = controlsOf(PageModel::CoverPage);
+    window.ImageKal(cover.imageKal)->setFileName(document.coverPicture, pictures.at(0));
     for (int month = 1; month <= 12; ++month)
-        window.ImageKal(month + 1)->setFileName(document.monthPictures[month - 1], pictures.at(month));
-    for (int label = 1; label <= 25; label += 2)
-        window.Label(label)->setText(document.yearText);
+        window.ImageKal(monthControls(month).imageKal)
+            ->setFileName(document.monthPictures[month - 1], pictures.at(month));
+    window.Label(cover.yearLabel)->setText(document.yearText);
     for (int month = 1; month <= 12; ++month)
-        window.Edit(month)->setText(document.texts[month - 1]);
-    WidgetLook::setTextColor(window.Label(1), document.coverText);
+        window.Label(monthControls(month).yearLabel)->setText(document.yearText);
+    for (int month = 1; month <= 12; ++month)
+        window.Edit(monthControls(month).edit)->setText(document.texts[month - 1]);
+    WidgetLook::setTextColor(window.Label(cover.yearLabel), document.coverText);
     for (int month = 1; month <= 12; ++month) {
+        const PageControls controls = monthControls(month);
         const TColor color = document.months[month - 1].dayNumber;
-        WidgetLook::setTextColor(window.Edit(month), color);
-        WidgetLook::setTextColor(window.Label(2 * month), color);
-        WidgetLook::setTextColor(window.Label(2 * month + 1), color);
+        WidgetLook::setTextColor(window.Edit(controls.edit), color);
+        WidgetLook::setTextColor(window.Label(controls.monthLabel), color);
+        WidgetLook::setTextColor(window.Label(controls.yearLabel), color);
     }
     for (int month = 1; month <= 12; ++month) {
         TSmallKal &small = *window.SmallKal(month);
@@ -94,10 +104,10 @@ Result<> applyProject(TForm1 &window, const Project &document, const QList<Pictu
             return set;
     }
     for (int month = 1; month <= 12; ++month)
-        if (Result<> set = window.BigKal(month)->setYear(document.year); !set)
+        if (Result<> set = window.BigKal(monthControls(month).bigKal)->setYear(document.year); !set)
             return set;
     for (int month = 1; month <= 12; ++month)
-        applyColors(*window.BigKal(month), document.months[month - 1]);
+        applyColors(*window.BigKal(monthControls(month).bigKal), document.months[month - 1]);
     return {};
 }
 
@@ -136,26 +146,29 @@ QString monthName(const MemoLines &lines, int monthIndex)
 
 SingleMonth collectSingleMonth(const TForm1 &window)
 {
+    const PageControls controls = controlsOf(PageModel::SingleMonthPage);
     SingleMonth document;
-    document.pictureFile = window.ImageKal(14)->FileName();
+    document.pictureFile = window.ImageKal(controls.imageKal)->FileName();
     document.monthIndex = window.DocMonth;
-    document.yearText = window.Label(27)->text();
-    document.textLine = window.Edit(13)->text();
-    document.colors = colorsOf(*window.BigKal(13));
+    document.yearText = window.Label(controls.yearLabel)->text();
+    document.textLine = window.Edit(controls.edit)->text();
+    document.colors = colorsOf(*window.BigKal(controls.bigKal));
     return document;
 }
 
 Project collectProject(const TForm1 &window)
 {
     Project document;
-    document.coverPicture = window.ImageKal(1)->FileName();
+    const PageControls cover = controlsOf(PageModel::CoverPage);
+    document.coverPicture = window.ImageKal(cover.imageKal)->FileName();
     for (int month = 1; month <= 12; ++month) {
-        document.monthPictures[month - 1] = window.ImageKal(month + 1)->FileName();
-        document.texts[month - 1] = window.Edit(month)->text();
-        document.months[month - 1] = colorsOf(*window.BigKal(month));
+        const PageControls controls = monthControls(month);
+        document.monthPictures[month - 1] = window.ImageKal(controls.imageKal)->FileName();
+        document.texts[month - 1] = window.Edit(controls.edit)->text();
+        document.months[month - 1] = colorsOf(*window.BigKal(controls.bigKal));
     }
-    document.yearText = window.Label(1)->text();
-    document.coverText = WidgetLook::textColor(*window.Label(1));
+    document.yearText = window.Label(cover.yearLabel)->text();
+    document.coverText = WidgetLook::textColor(*window.Label(cover.yearLabel));
     document.coverFill = window.SmallKal(1)->BarvaPozadi();
     document.coverLine = window.SmallKal(1)->BarvaCary();
     return document;

@@ -153,16 +153,18 @@ bool AskSaveChanges()
 void NewCalendar()
 {
     TForm1 &window = *Form1;
-    window.ImageKal(14)->Clear();
+    const PageModel::PageControls controls = PageModel::controlsOf(PageModel::SingleMonthPage);
+    window.ImageKal(controls.imageKal)->Clear();
     const QDate today = Form2->Calendar1;
     window.DocMonth = today.month() - 1;
-    window.Label(26)->setText(DocumentControls::monthName(Form2->CaptionMemo, window.DocMonth));
-    window.Label(27)->setText(QString::number(today.year()));
-    window.Edit(13)->clear();
-    for (QWidget *font : {static_cast<QWidget *>(window.Label(26)), static_cast<QWidget *>(window.Label(27)),
-                          static_cast<QWidget *>(window.Edit(13))})
+    window.Label(controls.monthLabel)->setText(DocumentControls::monthName(Form2->CaptionMemo, window.DocMonth));
+    window.Label(controls.yearLabel)->setText(QString::number(today.year()));
+    window.Edit(controls.edit)->clear();
+    for (QWidget *font : {static_cast<QWidget *>(window.Label(controls.monthLabel)),
+                          static_cast<QWidget *>(window.Label(controls.yearLabel)),
+                          static_cast<QWidget *>(window.Edit(controls.edit))})
         WidgetLook::setTextColor(font, Colors::clBlue);
-    TBigKal &grid = *window.BigKal(13);
+    TBigKal &grid = *window.BigKal(controls.bigKal);
     grid.setMonth(window.DocMonth + 1);
     // Today's year is within the grid's years.
     (void)grid.setYear(today.year());

@@ -7,6 +7,7 @@
 #include "calendar/language/LanguageLines.h"
 #include "calendar/language/TForm6.h"
 #include "calendar/main-window/AutoSizeLabel.h"
+#include "calendar/main-window/PageModel.h"
 #include "calendar/main-window/TForm1.h"
 #include "calendar/main-window/TForm2.h"
 #include "platform/files/FileSystem.h"
@@ -91,7 +92,8 @@ void checkMenuItem(int index)
 
 void updateMonthLabel()
 {
-    Form1->Label(26)->setText(DocumentControls::monthName(Form2->CaptionMemo, Form1->DocMonth));
+    const int label = PageModel::controlsOf(PageModel::SingleMonthPage).monthLabel;
+    Form1->Label(label)->setText(DocumentControls::monthName(Form2->CaptionMemo, Form1->DocMonth));
 }
 
 // The calendar controls read the lines in use at every drawing: they draw

@@ -14,6 +14,11 @@ PageControls controlsOf(int page)
     return {page, month, 2 * month + 1, 2 * month, month, page};
 }
 
+PageControls monthControls(int month)
+{
+    return controlsOf(FirstMonthPage + month - 1);
+}
+
 int designMonth(int page)
 {
     return page == SingleMonthPage ? 1 : page - 1;

@@ -29,6 +29,8 @@ struct PageControls
 };
 
 PageControls controlsOf(int page);
+// The controls of the project's month m (1..12).
+PageControls monthControls(int month);
 // The month (1..12) a page's large month control shows at design.
 int designMonth(int page);
 QString tabCaption(int page);

@@ -154,15 +154,18 @@ QWidget *TForm1::buildScrollBox(int page)
     return content;
 }
 
-AutoSizeLabel *TForm1::addLabel(int number, const QString &text, QWidget *content)
+// The cover's year and a month's name grow to the right, a month page's year
+// to the left.
+AutoSizeLabel *TForm1::addLabel(int page, int number, const QString &text, QWidget *content)
 {
-    const bool leftAnchored = number % 2 == 0 || number == 1;
-    const QPoint edge = number == 1 ? CoverYearTopLeft : leftAnchored ? MonthLabelTopLeft : YearLabelTopRight;
+    const bool cover = page == CoverPage;
+    const bool leftAnchored = cover || number == controlsOf(page).monthLabel;
+    const QPoint edge = cover ? CoverYearTopLeft : leftAnchored ? MonthLabelTopLeft : YearLabelTopRight;
     auto *label = new AutoSizeLabel(text, leftAnchored ? AutoSizeLabel::Anchor::Left
                                                        : AutoSizeLabel::Anchor::Right, edge, content);
     label->setObjectName(QStringLiteral("Label%1").arg(number));
     label->setFont(QFont(QStringLiteral("Arial"), 20, QFont::Bold));
-    WidgetLook::setColor(*label, QPalette::WindowText, number == 1 ? Colors::clRed : Colors::clBlue);
+    WidgetLook::setColor(*label, QPalette::WindowText, cover ? Colors::clRed : Colors::clBlue);
     m_label[number] = label;
     return label;
 }
@@ -174,9 +177,11 @@ void TForm1::buildCover()
     m_tabSheet[CoverPage] = sheet;
     watchSheet(CoverPage);
 
+    const PageControls controls = controlsOf(CoverPage);
     QWidget *content = buildScrollBox(CoverPage);
-    m_imageKal[1] = place(new TImageKal(content), QStringLiteral("ImageKal1"), pictureRect(CoverPage));
-    addLabel(1, QString::number(DesignYear), content);
+    m_imageKal[controls.imageKal] = place(new TImageKal(content), QStringLiteral("ImageKal%1").arg(controls.imageKal),
+                                          pictureRect(CoverPage));
+    addLabel(CoverPage, controls.yearLabel, QString::number(DesignYear), content);
     for (int month = 1; month <= SmallMonthCount; ++month) {
         auto *small = place(new TSmallKal(content), QStringLiteral("SmallKal%1").arg(month), smallKalRect(month));
         applyDesign(*small, m_captionMemo, month, Colors::clRed);
@@ -199,8 +204,8 @@ void TForm1::buildMonthPage(int page)
 
     m_imageKal[controls.imageKal] =
         place(new TImageKal(content), QStringLiteral("ImageKal%1").arg(controls.imageKal), pictureRect(page));
-    addLabel(controls.monthLabel, tabCaption(month + 1), content);
-    addLabel(controls.yearLabel, QString::number(DesignYear), content);
+    addLabel(page, controls.monthLabel, tabCaption(month + 1), content);
+    addLabel(page, controls.yearLabel, QString::number(DesignYear), content);
 
     auto *big = place(new TBigKal(content), QStringLiteral("BigKal%1").arg(controls.bigKal), BigKalRect);
     applyDesign(*big, m_captionMemo, month, Colors::clBlue);

@@ -86,7 +86,7 @@ private:
     void buildCover();
     void buildMonthPage(int page);
     QWidget *buildScrollBox(int page);
-    AutoSizeLabel *addLabel(int number, const QString &text, QWidget *content);
+    AutoSizeLabel *addLabel(int page, int number, const QString &text, QWidget *content);
     void buildMenus();
     void bindMouse(int page);
     void bindDoubleClick(QObject *control, QAction *command);

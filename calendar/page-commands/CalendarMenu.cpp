@@ -94,11 +94,11 @@ void ClearPagePicture()
 
 void ApplyPageTextColor()
 {
-    pageColor([] { return WidgetLook::textColor(*Form1->Label(1)); },
+    pageColor([] { return WidgetLook::textColor(*Form1->Label(controlsOf(CoverPage).yearLabel)); },
               [] { return WidgetLook::textColor(*Form1->Edit(shownControls().edit)); },
               [](TColor color) {
                   setEverySmallMonth(*Form1, &MonthControl::setBarvaPisma, color);
-                  WidgetLook::setTextColor(Form1->Label(1), color);
+                  WidgetLook::setTextColor(Form1->Label(controlsOf(CoverPage).yearLabel), color);
               },
               [](TColor color) {
                   const PageControls controls = shownControls();
@@ -136,7 +136,7 @@ Result<> ChangeDocumentMonthYear()
 {
     TForm1 &form = *Form1;
     Form4->ComboBox1->setCurrentIndex(form.DocMonth);
-    const Result<int> year = integerOfCaption(form.Label(27)->text());
+    const Result<int> year = integerOfCaption(form.Label(controlsOf(SingleMonthPage).yearLabel)->text());
     if (!year)
         return Failure{year.error()};
     Form4->SpinEdit1->setValue(*year);

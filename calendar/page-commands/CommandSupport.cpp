@@ -34,7 +34,7 @@ void setEverySmallMonth(TForm1 &form, ColorSetter set, TColor color)
 void setEveryGrid(TForm1 &form, ColorSetter set, TColor color)
 {
     for (int month = 1; month <= PageModel::SmallMonthCount; ++month)
-        (form.BigKal(month)->*set)(color);
+        (form.BigKal(PageModel::monthControls(month).bigKal)->*set)(color);
 }
 
 void connectCommand(TForm1 &form, QAction *item, void (*command)())

@@ -3,6 +3,7 @@
 #include "calendar-controls/printing/PagePrinting.h"
 #include "calendar/language/LanguageLines.h"
 #include "calendar/main-window/AutoSizeLabel.h"
+#include "calendar/main-window/PageModel.h"
 #include "calendar/main-window/PrintRoute.h"
 #include "calendar/main-window/TForm1.h"
 #include "calendar/main-window/TForm2.h"
@@ -22,8 +23,9 @@ using namespace PagePrinting;
 
 namespace {
 
-constexpr int CoverBox = 1;
-constexpr int DecemberBox = 13;
+// The print window's check boxes are numbered as the project's pages.
+constexpr int CoverBox = PageModel::CoverPage;
+constexpr int DecemberBox = PageModel::LastMonthPage;
 
 QString documentName()
 {
@@ -35,26 +37,24 @@ TColor textColorOf(const QWidget &control, QPalette::ColorRole role)
     return TColor::fromQColor(control.palette().color(role));
 }
 
-// Month page m (1..12) of the project; 0 is the single-month document.
-MonthPage monthPage(const TForm1 &form, int month)
+// A month page of the project or the single-month page.
+MonthPage monthPage(const TForm1 &form, int page)
 {
-    const bool single = month == 0;
-    const int imageKal = single ? 14 : month + 1;
-    const int bigKal = single ? 13 : month;
-    const int monthLabel = single ? 26 : 2 * month;
-    const int edit = single ? 13 : month;
-    return {form.ImageKal(imageKal),
-            form.BigKal(bigKal),
-            form.Label(monthLabel)->text(),
-            form.Label(monthLabel + 1)->text(),
-            form.Edit(edit)->text(),
-            textColorOf(*form.Edit(edit), QPalette::Text)};
+    const PageModel::PageControls controls = PageModel::controlsOf(page);
+    return {form.ImageKal(controls.imageKal),
+            form.BigKal(controls.bigKal),
+            form.Label(controls.monthLabel)->text(),
+            form.Label(controls.yearLabel)->text(),
+            form.Edit(controls.edit)->text(),
+            textColorOf(*form.Edit(controls.edit), QPalette::Text)};
 }
 
 CoverPage coverPage(const TForm1 &form)
 {
-    CoverPage page{form.Label(1)->text(), textColorOf(*form.Label(1), QPalette::WindowText), form.ImageKal(1), {}};
-    for (int month = 1; month <= 12; ++month)
+    const PageModel::PageControls controls = PageModel::controlsOf(PageModel::CoverPage);
+    const AutoSizeLabel &year = *form.Label(controls.yearLabel);
+    CoverPage page{year.text(), textColorOf(year, QPalette::WindowText), form.ImageKal(controls.imageKal), {}};
+    for (int month = 1; month <= PageModel::SmallMonthCount; ++month)
         page.months[month - 1] = form.SmallKal(month);
     return page;
 }
@@ -78,7 +78,7 @@ void drawProjectPage(TForm7 &form, Printing::PrintJob &job, int box)
     if (box == CoverBox)
         keepPictureRect(form, PrintCoverPage(job.painter(), coverPage(main)));
     else
-        keepPictureRect(form, PrintMonthPage(job.painter(), monthPage(main, box - 1), job.pageHeight()));
+        keepPictureRect(form, PrintMonthPage(job.painter(), monthPage(main, box), job.pageHeight()));
 }
 
 } // namespace
@@ -114,7 +114,8 @@ void PrintCalendarPage(TForm7 &form, QAction &tisk)
     tisk.setEnabled(false);
     const Result<> printed =
         Printing::print(main.Printer(), documentName(), [&](Printing::PrintJob &job) {
-            keepPictureRect(form, PrintMonthPage(job.painter(), monthPage(main, 0), job.pageHeight()));
+            keepPictureRect(form, PrintMonthPage(job.painter(), monthPage(main, PageModel::SingleMonthPage),
+                                                 job.pageHeight()));
             return Result<>();
         });
     tisk.setEnabled(true);

@@ -8,8 +8,8 @@
 #include "calendar/main-window/TForm2.h"
 #include "calendar/print-window/TForm7.h"
 #include "calendar/test-support/PrintWindowTestLines.h"
-#include "platform/printing/PdfReadBack.h"
 #include "platform/printing/Printing.h"
+#include "platform/test-support/PdfReadBack.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WidgetLook.h"
 

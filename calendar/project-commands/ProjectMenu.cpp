@@ -15,32 +15,38 @@
 
 #include <QLineEdit>
 
-using PageModel::SmallMonthCount;
+using namespace PageModel;
 
 namespace {
 
-constexpr int ProjectLabels = 25;     // Label1 the cover's year, Label2..Label25 the month pages
-constexpr int ProjectPictures = 13;   // ImageKal1 the cover, ImageKal2..ImageKal13 the months
+AutoSizeLabel *coverYear()
+{
+    return Form1->Label(controlsOf(CoverPage).yearLabel);
+}
 
 } // namespace
 
 void ApplyProjectTextColor()
 {
-    const auto color = chooseColor(*Form1, WidgetLook::textColor(*Form1->Label(1)));
+    const auto color = chooseColor(*Form1, WidgetLook::textColor(*coverYear()));
     if (!color)
         return;
     for (int month = 1; month <= SmallMonthCount; ++month)
-        Form1->BigKal(month)->setBarvaCisel(*color);
+        Form1->BigKal(monthControls(month).bigKal)->setBarvaCisel(*color);
     setEverySmallMonth(*Form1, &MonthControl::setBarvaPisma, *color);
     for (int month = 1; month <= SmallMonthCount; ++month)
-        WidgetLook::setTextColor(Form1->Edit(month), *color);
-    for (int n = 1; n <= ProjectLabels; ++n)
-        WidgetLook::setTextColor(Form1->Label(n), *color);
+        WidgetLook::setTextColor(Form1->Edit(monthControls(month).edit), *color);
+    WidgetLook::setTextColor(coverYear(), *color);
+    for (int month = 1; month <= SmallMonthCount; ++month) {
+        const PageControls controls = monthControls(month);
+        WidgetLook::setTextColor(Form1->Label(controls.monthLabel), *color);
+        WidgetLook::setTextColor(Form1->Label(controls.yearLabel), *color);
+    }
 }
 
 void ApplyProjectDayNameColor()
 {
-    if (const auto color = chooseColor(*Form1, Form1->BigKal(1)->BarvaPisma()))
+    if (const auto color = chooseColor(*Form1, Form1->BigKal(monthControls(1).bigKal)->BarvaPisma()))
         setEveryGrid(*Form1, &MonthControl::setBarvaPisma, *color);
 }
 
@@ -62,7 +68,7 @@ void ApplyProjectLineColor()
 
 Result<> ChangeProjectYear()
 {
-    const Result<int> year = integerOfCaption(Form1->Label(1)->text());
+    const Result<int> year = integerOfCaption(coverYear()->text());
     if (!year)
         return Failure{year.error()};
     Form5->SpinEdit1->setValue(*year);
@@ -73,14 +79,14 @@ Result<> ChangeProjectYear()
 
 void ClearProjectPictures()
 {
-    for (int n = 1; n <= ProjectPictures; ++n)
-        Form1->ImageKal(n)->Clear();
+    for (int page = CoverPage; page <= LastMonthPage; ++page)
+        Form1->ImageKal(controlsOf(page).imageKal)->Clear();
 }
 
 void ClearProjectTexts()
 {
     for (int month = 1; month <= SmallMonthCount; ++month)
-        Form1->Edit(month)->clear();
+        Form1->Edit(monthControls(month).edit)->clear();
 }
 
 void ConnectProjectMenu(TForm1 &form)

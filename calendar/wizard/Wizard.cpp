@@ -123,14 +123,14 @@ Result<> ApplyWizardToBigKal(TBigKal &control)
 Result<> ApplyYear(const TSpinEdit &spinEdit)
 {
     TForm1 &form = *Form1;
-    form.Label(1)->setText(QString::number(spinEdit.Value()));
+    form.Label(PageModel::controlsOf(PageModel::CoverPage).yearLabel)->setText(QString::number(spinEdit.Value()));
     for (int month = 1; month <= PageModel::SmallMonthCount; ++month)
-        form.Label(2 * month + 1)->setText(QString::number(spinEdit.Value()));
+        form.Label(PageModel::monthControls(month).yearLabel)->setText(QString::number(spinEdit.Value()));
     for (int month = 1; month <= PageModel::SmallMonthCount; ++month)
         if (Result<> set = form.SmallKal(month)->setYear(spinEdit.Value()); !set)
             return set;
     for (int month = 1; month <= PageModel::SmallMonthCount; ++month)
-        if (Result<> set = form.BigKal(month)->setYear(spinEdit.Value()); !set)
+        if (Result<> set = form.BigKal(PageModel::monthControls(month).bigKal)->setYear(spinEdit.Value()); !set)
             return set;
     return {};
 }
@@ -145,17 +145,21 @@ Result<> applyWizard(const QList<Picture> &pictures)
         if (Result<> applied = ApplyWizardToSmallKal(*form.SmallKal(month)); !applied)
             return applied;
     for (int month = 1; month <= PageModel::SmallMonthCount; ++month)
-        if (Result<> applied = ApplyWizardToBigKal(*form.BigKal(month)); !applied)
+        if (Result<> applied = ApplyWizardToBigKal(*form.BigKal(PageModel::monthControls(month).bigKal)); !applied)
             return applied;
+    // Picture edit n is for project page n.
     for (int n = 1; n <= PictureEdits; ++n)
-        form.ImageKal(n)->setFileName(wizard.Edit(n)->text(), pictures.at(n - 1));
+        form.ImageKal(PageModel::controlsOf(n).imageKal)->setFileName(wizard.Edit(n)->text(), pictures.at(n - 1));
     for (int month = 1; month <= PageModel::SmallMonthCount; ++month)
-        form.Edit(month)->setText(wizard.Edit(FirstTextEdit + month - 1)->text());
+        form.Edit(PageModel::monthControls(month).edit)->setText(wizard.Edit(FirstTextEdit + month - 1)->text());
     for (int month = 1; month <= PageModel::SmallMonthCount; ++month)
-        WidgetLook::setTextColor(form.Edit(month), textColor());
-    WidgetLook::setTextColor(form.Label(1), dayNameColor());
-    for (int n = 2; n <= 25; ++n)
-        WidgetLook::setTextColor(form.Label(n), textColor());
+        WidgetLook::setTextColor(form.Edit(PageModel::monthControls(month).edit), textColor());
+    WidgetLook::setTextColor(form.Label(PageModel::controlsOf(PageModel::CoverPage).yearLabel), dayNameColor());
+    for (int month = 1; month <= PageModel::SmallMonthCount; ++month) {
+        const PageModel::PageControls controls = PageModel::monthControls(month);
+        WidgetLook::setTextColor(form.Label(controls.monthLabel), textColor());
+        WidgetLook::setTextColor(form.Label(controls.yearLabel), textColor());
+    }
     if (Result<> applied = ApplyYear(*wizard.SpinEdit1); !applied)
         return applied;
     form.Modified = false;

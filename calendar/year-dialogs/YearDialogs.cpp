@@ -2,6 +2,7 @@
 
 #include "calendar-controls/big-month/TBigKal.h"
 #include "calendar/main-window/AutoSizeLabel.h"
+#include "calendar/main-window/PageModel.h"
 #include "calendar/main-window/TForm1.h"
 #include "calendar/wizard/Wizard.h"
 #include "calendar/year-dialogs/TForm4.h"
@@ -14,11 +15,13 @@ Result<> ApplyDocumentMonthYear()
 {
     TForm1 &form = *Form1;
     const TForm4 &dialog = *Form4;
-    form.Label(26)->setText(dialog.ComboBox1->currentText());
-    form.Label(27)->setText(QString::number(dialog.SpinEdit1->Value()));
+    const PageModel::PageControls controls = PageModel::controlsOf(PageModel::SingleMonthPage);
+    TBigKal &grid = *form.BigKal(controls.bigKal);
+    form.Label(controls.monthLabel)->setText(dialog.ComboBox1->currentText());
+    form.Label(controls.yearLabel)->setText(QString::number(dialog.SpinEdit1->Value()));
     form.DocMonth = dialog.ComboBox1->currentIndex();
-    form.BigKal(13)->setMonth(form.DocMonth + 1);
-    if (Result<> set = form.BigKal(13)->setYear(dialog.SpinEdit1->Value()); !set)
+    grid.setMonth(form.DocMonth + 1);
+    if (Result<> set = grid.setYear(dialog.SpinEdit1->Value()); !set)
         return set;
     if (form.DocMonth != form.OldMonth || dialog.SpinEdit1->Value() != form.OldYear)
         form.Modified = true;

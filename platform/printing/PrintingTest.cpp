@@ -1,8 +1,8 @@
 #include "platform/printing/Printing.h"
 
 #include "platform/files/TestFiles.h"
-#include "platform/printing/PdfReadBack.h"
-#include "platform/printing/TestQueue.h"
+#include "platform/test-support/PdfReadBack.h"
+#include "platform/test-support/TestQueue.h"
 
 #include <QFile>
 #include <QPainter>

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QLibraryInfo>
+#include <QProxyStyle>
 #include <QWidget>
 
 namespace {
@@ -19,19 +20,24 @@ void installFontSubstitutions()
 }
 
 // A substitution can only name a family; the weight that makes Liberation Sans
-// stand in for Arial Black is put on each widget's own font as it is polished
-// or changed. Widgets inheriting their font inherit the adjusted one.
-void applySubstitutedWeight(QObject *receiver, const QEvent *event)
+// stand in for Arial Black is put on each widget's own font as the style
+// polishes the widget, before it is first shown. Widgets inheriting their font
+// inherit the adjusted one.
+class SubstitutedWeightStyle : public QProxyStyle
 {
-    if (event->type() != QEvent::Polish && event->type() != QEvent::FontChange)
-        return;
-    auto *widget = qobject_cast<QWidget *>(receiver);
-    if (!widget || !widget->testAttribute(Qt::WA_SetFont))
-        return;
-    const QFont adjusted = Canvas::withSubstitutedWeight(widget->font());
-    if (adjusted != widget->font())
-        widget->setFont(adjusted);
-}
+public:
+    using QProxyStyle::polish;
+
+    void polish(QWidget *widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (!widget->testAttribute(Qt::WA_SetFont))
+            return;
+        const QFont adjusted = Canvas::withSubstitutedWeight(widget->font());
+        if (adjusted != widget->font())
+            widget->setFont(adjusted);
+    }
+};
 
 } // namespace
 
@@ -39,16 +45,11 @@ Application::Application(int &argc, char **argv, const QString &title) : QApplic
 {
     setApplicationName(title);
     installFontSubstitutions();
+    setStyle(new SubstitutedWeightStyle);
     // The users are Czech: the toolkit's own dialogs (files, colours,
     // printer) speak Czech too, whatever the system's locale.
     if (m_toolkitTexts.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&m_toolkitTexts);
-}
-
-bool Application::notify(QObject *receiver, QEvent *event)
-{
-    applySubstitutedWeight(receiver, event);
-    return QApplication::notify(receiver, event);
 }
 
 void Application::showErrorBox(QWidget *owner, const QString &text)

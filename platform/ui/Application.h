@@ -6,13 +6,12 @@
 #include <QTranslator>
 
 // The application object of both programs: the font substitutions both need,
-// and the default error box that a failed handler shows before the program
-// goes on.
+// with the style that puts them on the widgets, and the default error box
+// that a failed handler shows before the program goes on.
 class Application : public QApplication
 {
 public:
     Application(int &argc, char **argv, const QString &title);
-    bool notify(QObject *receiver, QEvent *event) override;
 
     // The default error box: the failure's text, the program's name, OK and
     // the error icon.

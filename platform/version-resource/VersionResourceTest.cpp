@@ -1,6 +1,6 @@
 #include "platform/files/TestFiles.h"
+#include "platform/test-support/PeFixture.h"
 #include "platform/version-resource/ElfSection.h"
-#include "platform/version-resource/PeFixture.h"
 #include "platform/version-resource/PeResource.h"
 #include "platform/version-resource/VersionDescription.h"
 #include "platform/version-resource/VersionInfoBlock.h"

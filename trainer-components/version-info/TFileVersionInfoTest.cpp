@@ -1,6 +1,6 @@
 #include "trainer-components/version-info/TFileVersionInfo.h"
 
-#include "platform/version-resource/PeFixture.h"
+#include "platform/test-support/PeFixture.h"
 #include "platform/version-resource/VersionInfoBlock.h"
 #include "platform/version-resource/VersionInfoWriter.h"
 #include "platform/version-resource/VersionResource.h"

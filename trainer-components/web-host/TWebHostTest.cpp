@@ -1,4 +1,4 @@
-#include "platform/printing/PdfReadBack.h"
+#include "platform/test-support/PdfReadBack.h"
 #include "platform/printing/Printing.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Cp1250.h"

@@ -27,11 +27,12 @@ Result<> showQuestionList(QuestionTable &table, const QString &versionCaption, c
     return windows ? Result<>() : Failure{windows.error()};
 }
 
-Result<> showWrongAnswers(const FinishedTest &test, QuestionSource &questions, const QString &versionCaption,
+Result<> showWrongAnswers(const FinishedTest &test, QuestionSource &questions, const QString &programVersion,
                           const QString &tempDir, QWidget *opener)
 {
     const QString page = tempDir + WrongAnswersPage::FileName;
-    if (Result<> written = WrongAnswersPage::write(test, questions, versionCaption, page); !written)
+    if (Result<> written = WrongAnswersPage::write(test, questions, versionCaption(programVersion), page);
+        !written)
         return written;
     const Result<BrowserWindows *> windows = BrowserWindowsLoader::windows();
     if (!windows) {

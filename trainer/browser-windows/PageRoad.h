@@ -18,7 +18,9 @@ namespace PageRoad {
 Result<> showQuestionList(QuestionTable &table, const QString &versionCaption, const QString &tempDir,
                           QWidget *opener);
 
-Result<> showWrongAnswers(const FinishedTest &test, QuestionSource &questions, const QString &versionCaption,
+// The wrong answers' footer quotes the version as the main window's label
+// shows it.
+Result<> showWrongAnswers(const FinishedTest &test, QuestionSource &questions, const QString &programVersion,
                           const QString &tempDir, QWidget *opener);
 
 } // namespace PageRoad

@@ -1,4 +1,4 @@
-#include "platform/printing/PdfReadBack.h"
+#include "platform/test-support/PdfReadBack.h"
 #include "platform/printing/Printing.h"
 #include "platform/ui/MessageBox.h"
 #include "trainer-components/web-host/EngineEnvironment.h"

@@ -1,5 +1,5 @@
 #include "platform/files/TestFiles.h"
-#include "platform/printing/PdfReadBack.h"
+#include "platform/test-support/PdfReadBack.h"
 #include "platform/text/Cp1250.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalWindow.h"

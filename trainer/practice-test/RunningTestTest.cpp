@@ -1,5 +1,7 @@
 #include "trainer/practice-test/RunningTest.h"
 
+#include "trainer/practice-test/FinishedTest.h"
+
 #include <QTest>
 
 namespace {
@@ -80,6 +82,33 @@ private slots:
         QCOMPARE(RunningTest::nextPosition(1), 2);
         QCOMPARE(RunningTest::nextPosition(23), 24);
         QCOMPARE(RunningTest::nextPosition(24), 1);
+    }
+
+    // The report reads the run's own numbers, answers and score, position by
+    // position, the last position included.
+    void finishedTestKeepsEveryPosition()
+    {
+        TestOrder reversed{};
+        for (int k = 0; k < 24; ++k)
+            reversed[static_cast<std::size_t>(k)] = 194 - k;
+        RunningTest run(reversed);
+        run.confirm(1, 2, question(2, 3));
+        run.confirm(5, 1, question(3, 2, false));
+        run.confirm(24, 1, question(3, 1));
+        const FinishedTest finished = FinishedTest::of(run, u'D', 43);
+        QCOMPARE(finished.group, QChar(u'D'));
+        QCOMPARE(finished.passMark, 43);
+        QCOMPARE(finished.points, run.score());
+        QCOMPARE(finished.points, 5);
+        for (int k = 1; k <= FinishedTest::Positions; ++k) {
+            QCOMPARE(finished.numberAt(k), run.numberAt(k));
+            QCOMPARE(finished.answerAt(k), run.answerAt(k));
+            QCOMPARE(finished.correctAt(k), run.correctAt(k));
+        }
+        QCOMPARE(finished.numberAt(24), 171);
+        QCOMPARE(finished.answerAt(24), 1);
+        QCOMPARE(finished.correctAt(24), 3);
+        QCOMPARE(finished.answerAt(2), 0);
     }
 
     void countDownText_data()

@@ -280,18 +280,9 @@ void TTesting::evaluate()
 {
     Timer1->stop();
     m_achievedPoints = m_run.score();
-    FinishedTest finished;
-    finished.group = m_setup.group;
-    finished.passMark = m_setup.passMark;
-    finished.points = m_achievedPoints;
-    for (int k = 1; k <= RunningTest::Positions; ++k) {
-        finished.numbers[std::size_t(k - 1)] = m_run.numberAt(k);
-        finished.answers[std::size_t(k - 1)] = m_run.answerAt(k);
-        finished.correct[std::size_t(k - 1)] = m_run.correctAt(k);
-    }
     runModalAs(Vyhodnoceni,
                Evaluation::of(m_setup.group, m_setup.passMark, m_achievedPoints, m_startTime, m_run.order()),
-               m_programVersion, finished, m_questions);
+               m_programVersion, FinishedTest::of(m_run, m_setup.group, m_setup.passMark), m_questions);
 }
 
 bool TTesting::FormCloseQuery()

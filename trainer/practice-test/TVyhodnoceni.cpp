@@ -4,7 +4,6 @@
 #include "trainer-components/shadow-label/TShadowLabel.h"
 #include "trainer-components/system-facts/SysFacts.h"
 #include "trainer/browser-windows/PageRoad.h"
-#include "trainer/html-pages/PageFile.h"
 #include "trainer/practice-test/LineBreak.h"
 #include "platform/ui/WidgetLook.h"
 #include "ui_TVyhodnoceni.h"
@@ -98,7 +97,7 @@ void TVyhodnoceni::FormShow()
 
 void TVyhodnoceni::ChybyClick()
 {
-    const Result<> shown = PageRoad::showWrongAnswers(m_test, m_questions, versionCaption(m_programVersion),
+    const Result<> shown = PageRoad::showWrongAnswers(m_test, m_questions, m_programVersion,
                                                       TempFolderPath() + u'/', this);
     if (!shown)
         Application::showErrorBox(this, shown.error());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "trainer/html-pages/WrongAnswersPage.h"
 #include "trainer/practice-test/Evaluation.h"
+#include "trainer/practice-test/FinishedTest.h"
 
 #include "trainer/form-dialog/FormDialog.h"
 

@@ -1,4 +1,4 @@
-#include "platform/version-resource/PeFixture.h"
+#include "platform/test-support/PeFixture.h"
 
 namespace {
 
