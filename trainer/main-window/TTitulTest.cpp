@@ -1,4 +1,5 @@
 #include "platform/files/FileSystem.h"
+#include "platform/files/RunFolder.h"
 #include "platform/files/TestFiles.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Cp1250.h"
@@ -279,28 +280,60 @@ private slots:
         closeConfirmed(window);
     }
 
-    // The temporary folder that TMPDIR names is missing: the page cannot be
-    // written, which is not reported; the window shows what the browser finds
-    // at its path. Nothing goes elsewhere ("/" for one).
+    // The temporary folder that TMPDIR names is missing, so the program has
+    // no folder of its own: the box says so and no window opens. Nothing goes
+    // elsewhere ("/" or the current folder, for one).
     void missingTemporaryFolderWritesNoListElsewhere()
     {
         const QString missing = folder->filePath(QStringLiteral("missing"));
         const QByteArray saved = qgetenv("TMPDIR");
         qputenv("TMPDIR", missing.toLocal8Bit());
+        RunFolder::remove();
         TTitul window(environment());
+        QCOMPARE(window.TempDir, QString());
+        window.show();
+        PageWindowsStandIn pages;
+        const BrowserWindowsLoader::Override stand(pages);
+        MessageBox::Script script;
+        const QString current = QDir::currentPath();
+        QDir::setCurrent(folder->path());
+        window.Tiskyotzek1->trigger();
+        QDir::setCurrent(current);
         qputenv("TMPDIR", saved);
-        QCOMPARE(window.TempDir, missing + u'/');
+        QVERIFY(pages.shownPath.isEmpty());
+        QCOMPARE(script.requests().size(), std::size_t(1));
+        QCOMPARE(script.requests().front().text,
+                 QStringLiteral("Stránku nelze zobrazit:\nDočasný adresář programu se nepodařilo vytvořit."));
+        QVERIFY(!QFile::exists(QStringLiteral("/Otazky_ZP.htm")));
+        QVERIFY(!QFile::exists(folder->filePath(QStringLiteral("Otazky_ZP.htm"))));
+        QVERIFY(!QFileInfo::exists(missing));
+        QCOMPARE(window.StatusBar1->currentMessage(),
+                 QStringLiteral("Nastaveno pro tisk otázek v rámci HTML dokumentu ..."));
+        closeConfirmed(window);
+    }
+
+    // A page that cannot be written is not shown from what stands under its
+    // name: here a folder holding another page.
+    void unwritablePageIsNotShown()
+    {
+        TTitul window(environment());
+        QVERIFY(window.Table1.open());
+        addQuestion(window.Table1, 7, 2, 1, true);
+        const QString page = window.TempDir + QStringLiteral("Otazky_ZP.htm");
+        QVERIFY(QDir().mkpath(page));
+        TestFiles::put(page + QStringLiteral("/index.html"), "planted");
         window.show();
         PageWindowsStandIn pages;
         const BrowserWindowsLoader::Override stand(pages);
         MessageBox::Script script;
         window.Tiskyotzek1->trigger();
-        QCOMPARE(pages.shownPath, missing + QStringLiteral("/Otazky_ZP.htm"));
-        QVERIFY(pages.shownPage.isEmpty());
-        QCOMPARE(script.requests().size(), std::size_t(0));
-        QVERIFY(!QFile::exists(QStringLiteral("/Otazky_ZP.htm")));
-        QVERIFY(!QFileInfo::exists(missing));
-        QCOMPARE(window.StatusBar1->currentMessage(), TTitul::ReadyText);
+        QVERIFY(pages.shownPath.isEmpty());
+        QCOMPARE(script.requests().size(), std::size_t(1));
+        QVERIFY2(script.requests().front().text.startsWith(QStringLiteral("Stránku nelze zobrazit:\n")),
+                 qPrintable(script.requests().front().text));
+        QVERIFY2(script.requests().front().text.contains(page), qPrintable(script.requests().front().text));
+        QCOMPARE(TestFiles::contentOf(page + QStringLiteral("/index.html")), QByteArray("planted"));
+        QVERIFY(QDir(page).removeRecursively());
         closeConfirmed(window);
     }
 

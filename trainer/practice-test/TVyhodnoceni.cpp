@@ -99,7 +99,7 @@ void TVyhodnoceni::FormShow()
 void TVyhodnoceni::ChybyClick()
 {
     const Result<> shown = PageRoad::showWrongAnswers(m_test, m_questions, versionCaption(m_programVersion),
-                                                      TempFolderPath() + u'/', this);
+                                                      TempFolderPath(), this);
     if (!shown)
         Application::showErrorBox(this, shown.error());
 }
