@@ -35,14 +35,44 @@ bool isRunFolderName(const char *name)
     return true;
 }
 
-int openFolderAt(int at, const char *name)
-{
-    return ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-}
-
 bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Calls `visit(name, status)` for each entry of the open folder `folder`,
+// with what the entry is itself: a link is not followed.
+template <typename Visit>
+void forEachEntry(int folder, Visit visit)
+{
+    const int listing = ::dup(folder);
+    DIR *entries = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!entries) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    while (const dirent *entry = ::readdir(entries)) {
+        const char *name = entry->d_name;
+        struct stat status {};
+        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0
+            && ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0)
+            visit(name, status);
+    }
+    ::closedir(entries);
+}
+
+// Opens the folder `name` in `at` that was seen as `seen`; -1 when anything
+// else stands there now.
+int openSeenFolder(int at, const char *name, const struct stat &seen)
+{
+    const int folder = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat opened {};
+    if (folder >= 0 && (::fstat(folder, &opened) != 0 || !sameFile(opened, seen))) {
+        ::close(folder);
+        return -1;
+    }
+    return folder;
 }
 
 // Removes everything in the open folder `folder`, never following a link
@@ -52,35 +82,19 @@ void removeContents(int folder, int level)
     struct stat self {};
     if (level > DeepestLevel || ::fstat(folder, &self) != 0)
         return;
-    const int listing = ::dup(folder);
-    if (listing < 0)
-        return;
-    DIR *entries = ::fdopendir(listing);
-    if (!entries) {
-        ::close(listing);
-        return;
-    }
-    while (const dirent *entry = ::readdir(entries)) {
-        const char *name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-            continue;
-        struct stat status {};
-        if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
+    forEachEntry(folder, [folder, level, &self](const char *name, const struct stat &status) {
         if (!S_ISDIR(status.st_mode)) {
             ::unlinkat(folder, name, 0);
-            continue;
+            return;
         }
         if (status.st_dev != self.st_dev)
-            continue;
-        const FileSystem::Descriptor inner(openFolderAt(folder, name));
-        struct stat opened {};
-        if (inner.get() < 0 || ::fstat(inner.get(), &opened) != 0 || !sameFile(opened, status))
-            continue;
+            return;
+        const FileSystem::Descriptor inner(openSeenFolder(folder, name, status));
+        if (inner.get() < 0)
+            return;
         removeContents(inner.get(), level + 1);
         ::unlinkat(folder, name, AT_REMOVEDIR);
-    }
-    ::closedir(entries);
+    });
 }
 
 // The folder of this run while it is held. Its lock goes with the descriptor
@@ -175,33 +189,18 @@ void removeLeftovers()
                                                O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
     if (parent.get() < 0)
         return;
-    const int listing = ::dup(parent.get());
-    if (listing < 0)
-        return;
-    DIR *entries = ::fdopendir(listing);
-    if (!entries) {
-        ::close(listing);
-        return;
-    }
     const uid_t user = ::geteuid();
-    while (const dirent *entry = ::readdir(entries)) {
-        const char *name = entry->d_name;
-        struct stat status {};
-        if (!isRunFolderName(name) || ::fstatat(parent.get(), name, &status, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (!S_ISDIR(status.st_mode) || status.st_uid != user || (status.st_mode & 077) != 0)
-            continue;
-        const FileSystem::Descriptor folder(openFolderAt(parent.get(), name));
-        struct stat opened {};
-        if (folder.get() < 0 || ::fstat(folder.get(), &opened) != 0 || !sameFile(opened, status))
-            continue;
+    forEachEntry(parent.get(), [&parent, user](const char *name, const struct stat &status) {
+        if (!isRunFolderName(name) || !S_ISDIR(status.st_mode) || status.st_uid != user
+            || (status.st_mode & 077) != 0)
+            return;
+        const FileSystem::Descriptor folder(openSeenFolder(parent.get(), name, status));
         // Held by a running program (this one's own among them): not waited for.
-        if (::flock(folder.get(), LOCK_EX | LOCK_NB) != 0)
-            continue;
+        if (folder.get() < 0 || ::flock(folder.get(), LOCK_EX | LOCK_NB) != 0)
+            return;
         removeContents(folder.get(), 0);
         ::unlinkat(parent.get(), name, AT_REMOVEDIR);
-    }
-    ::closedir(entries);
+    });
 }
 
 } // namespace RunFolder

@@ -161,11 +161,12 @@ private slots:
         plant(QDir(shared).filePath(name), kind);
         // Folders that look like runs' own: another user's, and one that a
         // running program holds. Neither is used, and a start leaves both.
-        const QString othersRun = QDir(shared).filePath(QLatin1String(RunFolder::NamePrefix) + QStringLiteral("0ther1"));
+        const QString prefix = QDir(shared).filePath(QLatin1String(RunFolder::NamePrefix));
+        const QString othersRun = prefix + QStringLiteral("0ther1");
         QCOMPARE(::mkdir(QFile::encodeName(othersRun).constData(), 0700), 0);
         plant(othersRun + u'/' + name, QStringLiteral("file"));
         QVERIFY(OtherUser::take(othersRun));
-        const QString heldRun = QDir(shared).filePath(QLatin1String(RunFolder::NamePrefix) + QStringLiteral("He1d00"));
+        const QString heldRun = prefix + QStringLiteral("He1d00");
         QCOMPARE(::mkdir(QFile::encodeName(heldRun).constData(), 0700), 0);
         const FileSystem::Descriptor holder(::open(QFile::encodeName(heldRun).constData(), O_RDONLY | O_DIRECTORY));
         QCOMPARE(::flock(holder.get(), LOCK_EX | LOCK_NB), 0);

@@ -280,6 +280,20 @@ private slots:
         closeConfirmed(window);
     }
 
+    // Asks for the question list where it cannot open: no window, one box,
+    // whose text is given.
+    static QString refusedListText(TTitul &window)
+    {
+        window.show();
+        PageWindowsStandIn pages;
+        const BrowserWindowsLoader::Override stand(pages);
+        MessageBox::Script script;
+        window.Tiskyotzek1->trigger();
+        if (!pages.shownPath.isEmpty() || script.requests().size() != 1)
+            return QStringLiteral("<a window opened, or not one box>");
+        return script.requests().front().text;
+    }
+
     // The temporary folder that TMPDIR names is missing, so the program has
     // no folder of its own: the box says so and no window opens. Nothing goes
     // elsewhere ("/" or the current folder, for one).
@@ -291,19 +305,12 @@ private slots:
         RunFolder::remove();
         TTitul window(environment());
         QCOMPARE(window.TempDir, QString());
-        window.show();
-        PageWindowsStandIn pages;
-        const BrowserWindowsLoader::Override stand(pages);
-        MessageBox::Script script;
         const QString current = QDir::currentPath();
         QDir::setCurrent(folder->path());
-        window.Tiskyotzek1->trigger();
+        const QString text = refusedListText(window);
         QDir::setCurrent(current);
         qputenv("TMPDIR", saved);
-        QVERIFY(pages.shownPath.isEmpty());
-        QCOMPARE(script.requests().size(), std::size_t(1));
-        QCOMPARE(script.requests().front().text,
-                 QStringLiteral("Stránku nelze zobrazit:\nDočasný adresář programu se nepodařilo vytvořit."));
+        QCOMPARE(text, QStringLiteral("Stránku nelze zobrazit:\nDočasný adresář programu se nepodařilo vytvořit."));
         QVERIFY(!QFile::exists(QStringLiteral("/Otazky_ZP.htm")));
         QVERIFY(!QFile::exists(folder->filePath(QStringLiteral("Otazky_ZP.htm"))));
         QVERIFY(!QFileInfo::exists(missing));
@@ -322,16 +329,8 @@ private slots:
         const QString page = window.TempDir + QStringLiteral("Otazky_ZP.htm");
         QVERIFY(QDir().mkpath(page));
         TestFiles::put(page + QStringLiteral("/index.html"), "planted");
-        window.show();
-        PageWindowsStandIn pages;
-        const BrowserWindowsLoader::Override stand(pages);
-        MessageBox::Script script;
-        window.Tiskyotzek1->trigger();
-        QVERIFY(pages.shownPath.isEmpty());
-        QCOMPARE(script.requests().size(), std::size_t(1));
-        QVERIFY2(script.requests().front().text.startsWith(QStringLiteral("Stránku nelze zobrazit:\n")),
-                 qPrintable(script.requests().front().text));
-        QVERIFY2(script.requests().front().text.contains(page), qPrintable(script.requests().front().text));
+        const QString text = refusedListText(window);
+        QVERIFY2(text.startsWith(QStringLiteral("Stránku nelze zobrazit:\n")) && text.contains(page), qPrintable(text));
         QCOMPARE(TestFiles::contentOf(page + QStringLiteral("/index.html")), QByteArray("planted"));
         QVERIFY(QDir(page).removeRecursively());
         closeConfirmed(window);
@@ -344,15 +343,8 @@ private slots:
         { TTitul seed(environment()); }
         TestFiles::put(folder->filePath(QStringLiteral("central.vqn")), "\x83garbage");
         TTitul window(environment());
-        window.show();
-        PageWindowsStandIn pages;
-        const BrowserWindowsLoader::Override stand(pages);
-        MessageBox::Script script;
-        window.Tiskyotzek1->trigger();
-        QVERIFY(pages.shownPath.isEmpty());
-        QCOMPARE(script.requests().size(), std::size_t(1));
-        QVERIFY2(script.requests().front().text.contains(QStringLiteral("central.vqn")),
-                 qPrintable(script.requests().front().text));
+        const QString text = refusedListText(window);
+        QVERIFY2(text.contains(QStringLiteral("central.vqn")), qPrintable(text));
         QCOMPARE(window.StatusBar1->currentMessage(),
                  QStringLiteral("Nastaveno pro tisk otázek v rámci HTML dokumentu ..."));
         QVERIFY(!QFile::exists(window.TempDir + QStringLiteral("Otazky_ZP.htm")));
