@@ -12,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 // The restore dialog lists the backup files of the folder being browsed; the
@@ -79,12 +82,27 @@ private slots:
             dialog.show();
             QCOMPARE(dialog.chosenFolder(), zaloha);
             QTRY_COMPARE(listed(dialog), files);
-            // A listed file swapped for a pipe: the list reads the folder again.
-            const QByteArray swapped = QFile::encodeName(QDir(zaloha).filePath(QStringLiteral(".swap")));
-            QCOMPARE(::mkfifo(swapped.constData(), 0666), 0);
-            QCOMPARE(::rename(swapped.constData(), QFile::encodeName(QDir(zaloha).filePath(files.first())).constData()),
-                     0);
-            QTest::qWait(1000);
+            // Listed files swapped for pipes and back, again and again: the
+            // list reads the folder anew each time, and a file it takes for
+            // a plain one may be a pipe by the time it would be opened.
+            std::atomic<bool> swapping = true;
+            std::thread swapper([&swapping, zaloha, name = files.first()] {
+                const QByteArray target = QFile::encodeName(QDir(zaloha).filePath(name));
+                const QByteArray pipe = QFile::encodeName(QDir(zaloha).filePath(QStringLiteral(".pipe")));
+                const QByteArray file = QFile::encodeName(QDir(zaloha).filePath(QStringLiteral(".file")));
+                for (int round = 0; swapping; ++round) {
+                    if (round % 2 == 0) {
+                        ::mkfifo(pipe.constData(), 0666);
+                        ::rename(pipe.constData(), target.constData());
+                    } else {
+                        ::close(::open(file.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0666));
+                        ::rename(file.constData(), target.constData());
+                    }
+                }
+            });
+            QTest::qWait(1500);
+            swapping = false;
+            swapper.join();
             dialog.FileListBox1->viewport()->repaint();
             (void)listed(dialog);
             QVERIFY(dialog.start->isEnabled());
