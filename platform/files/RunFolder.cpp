@@ -146,10 +146,13 @@ Result<> make(Held &run)
         const int lock = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (lock < 0)
             return notMade(temporaryFolder, FileSystem::systemError());
+        // A file system that keeps no locks leaves the folder unheld; a
+        // clean-up there fails to lock it the same way, and leaves it.
+        const bool usable = ::flock(lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
         struct stat locked {};
         struct stat named {};
-        if (::flock(lock, LOCK_EX | LOCK_NB) == 0 && ::fstat(lock, &locked) == 0
-            && ::lstat(name.constData(), &named) == 0 && sameFile(locked, named)) {
+        if (usable && ::fstat(lock, &locked) == 0 && ::lstat(name.constData(), &named) == 0
+            && sameFile(locked, named)) {
             run.path = QFile::decodeName(name);
             run.lock = lock;
             return {};
