@@ -45,6 +45,11 @@ QString cannotCreateFolder(const QString &path, const QString &reason)
     return QStringLiteral("Adresář %1 nelze vytvořit: %2.").arg(path, reason);
 }
 
+QString cannotCreateRunFolder(const QString &temporaryFolder, const QString &reason)
+{
+    return QStringLiteral("V adresáři %1 nelze vytvořit dočasný adresář programu: %2.").arg(temporaryFolder, reason);
+}
+
 QString largerThan(qint64 megabytes) { return QStringLiteral("je větší než %1 MB").arg(megabytes); }
 QString notARegularFile() { return QStringLiteral("není to obyčejný soubor"); }
 QString writeRefused() { return QStringLiteral("zápis byl odmítnut"); }

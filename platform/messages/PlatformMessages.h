@@ -22,6 +22,7 @@ QString cannotWriteTo(const QString &fileName, const QString &reason);
 QString cannotLock(const QString &path, const QString &reason);
 QString cannotDelete(const QString &path, const QString &reason);
 QString cannotCreateFolder(const QString &path, const QString &reason);
+QString cannotCreateRunFolder(const QString &temporaryFolder, const QString &reason);
 QString largerThan(qint64 megabytes);
 QString notARegularFile();
 QString writeRefused();

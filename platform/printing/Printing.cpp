@@ -1,6 +1,6 @@
 #include "platform/printing/Printing.h"
 
-#include "platform/files/FileSystem.h"
+#include "platform/files/RunFolder.h"
 #include "platform/files/SafeFile.h"
 #include "platform/messages/PlatformMessages.h"
 #include "platform/result/Result.h"
@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -192,15 +191,15 @@ Result<> deliver(const QPrinter &printer, QIODevice &pdf, const QString &documen
     return sendToQueue(printer, pdf, documentName);
 }
 
-// Drawn jobs are laid out into a spool file named after the running program,
-// in the one temporary folder: with that folder missing the job fails rather
-// than spooling into the current one.
-QString spoolFileTemplate()
+// Drawn jobs are laid out into a spool file in the program's own temporary
+// folder, where a stopped job's spool goes with the folder: without that
+// folder the job fails rather than spooling into the current one.
+Result<QString> spoolFileTemplate()
 {
-    QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    if (program.isEmpty())
-        program = QStringLiteral("print");
-    return QDir(FileSystem::temporaryFolder()).filePath(program + QStringLiteral("-XXXXXX.pdf"));
+    const Result<QString> folder = RunFolder::path();
+    if (!folder)
+        return Failure{folder.error()};
+    return QDir(*folder).filePath(QStringLiteral("print-XXXXXX.pdf"));
 }
 
 } // namespace
@@ -244,7 +243,10 @@ Result<> print(QPrinter &printer, const QString &documentName, const PageDrawing
             return Failure{queue.error()};
     }
 
-    QTemporaryFile spool(spoolFileTemplate());
+    const Result<QString> spoolTemplate = spoolFileTemplate();
+    if (!spoolTemplate)
+        return Failure{PlatformMessages::printingCannotStart(spoolTemplate.error())};
+    QTemporaryFile spool(*spoolTemplate);
     if (!spool.open())
         return Failure{PlatformMessages::printingCannotStart(spool.errorString())};
     QString error;

@@ -1,5 +1,6 @@
 #include "platform/printing/Printing.h"
 
+#include "platform/files/RunFolder.h"
 #include "platform/files/TestFiles.h"
 #include "platform/test-support/PdfReadBack.h"
 #include "platform/test-support/TestQueue.h"
@@ -154,8 +155,9 @@ void PrintingTest::jobThatCannotStart()
     QVERIFY(!QFile::exists(path));
 }
 
-// A temporary folder that is missing fails the job; its spool file is never
-// made elsewhere (the current folder).
+// A temporary folder that is missing leaves the program without a folder of
+// its own, which fails the job; its spool file is never made elsewhere (the
+// current folder).
 void PrintingTest::spoolStaysInTheTemporaryFolder()
 {
     const QDir here(m_dir.filePath(QStringLiteral("current")));
@@ -165,6 +167,7 @@ void PrintingTest::spoolStaysInTheTemporaryFolder()
         qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
     QVERIFY(QDir::setCurrent(here.path()));
     qputenv("TMPDIR", m_dir.filePath(QStringLiteral("no/such/folder")).toUtf8());
+    RunFolder::remove();
     const QString path = m_dir.filePath(QStringLiteral("spool-test.pdf"));
     const Printing::PdfRedirect redirect(path);
     const auto printer = Printing::makePrinter();
@@ -174,6 +177,7 @@ void PrintingTest::spoolStaysInTheTemporaryFolder()
         qputenv("TMPDIR", *previousTemp);
     else
         qunsetenv("TMPDIR");
+    RunFolder::remove();
     QDir::setCurrent(previousFolder);
     QVERIFY(!printed);
     QVERIFY2(printed.error().startsWith(QStringLiteral("Tisk nelze zahájit: ")), qPrintable(printed.error()));

@@ -1,6 +1,6 @@
 #include "trainer-components/system-facts/SysFacts.h"
 
-#include "platform/files/FileSystem.h"
+#include "platform/files/RunFolder.h"
 #include "trainer-components/system-facts/MemoryStatus.h"
 #include "trainer-components/system-facts/SysFileUtils.h"
 #include "trainer-components/system-facts/SysStrings.h"
@@ -15,7 +15,11 @@ quint32 processorCount = 0;
 
 QString TempFolderPath()
 {
-    QString path = FileSystem::temporaryFolder();
+    // The program's own folder inside the system's one, which other users may
+    // share: the fixed names of the pages and copies stand where no one else
+    // can plant anything under them.
+    const Result<QString> folder = RunFolder::path();
+    QString path = folder ? *folder : QString();
     TrimAtNul(path);
     // "/" stands where the backslash stood; the root loses it as "C:\" did.
     return DropTrailingSeparator(path, u'/');

@@ -5,7 +5,8 @@
 // Facts about the machine the trainer runs on. Memory figures are 64-bit so
 // that today's sizes are shown whole; each call reads the system afresh.
 
-// The temporary folder without a trailing separator; empty when there is none.
+// The running program's own temporary folder (RunFolder) without a trailing
+// separator; empty when it cannot be made.
 QString TempFolderPath();
 
 qint64 SwapFileBytesUsed();

@@ -1,8 +1,13 @@
+#include "platform/files/RunFolder.h"
 #include "trainer-components/system-facts/MemoryStatus.h"
 #include "trainer-components/system-facts/SysFacts.h"
 #include "trainer-components/system-facts/SysFileUtils.h"
 #include "trainer-components/system-facts/SysStrings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 class SystemFactsTest : public QObject
@@ -128,23 +133,36 @@ void SystemFactsTest::cStrLength()
 
 void SystemFactsTest::tempFolderHasNoTrailingSeparator_data()
 {
-    QTest::addColumn<QString>("tmpdir");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("trailing slash") << "/tmp/" << "/tmp";
-    QTest::newRow("plain") << "/tmp" << "/tmp";
-    // The caller appends the separator again, as after "C:\" giving "C:".
-    QTest::newRow("root") << "/" << "";
+    QTest::addColumn<QString>("tmpdir"); // inside a scratch folder
+    QTest::addColumn<QString>("parent"); // of the result; empty for no result
+    QTest::newRow("trailing slash") << "tmp/" << "tmp";
+    QTest::newRow("plain") << "tmp" << "tmp";
+    QTest::newRow("missing") << "missing" << "";
 }
 
+// The trainer's temporary folder is a closed one of its own inside the
+// system's, without a trailing separator; none when it cannot be made.
 void SystemFactsTest::tempFolderHasNoTrailingSeparator()
 {
     QFETCH(QString, tmpdir);
-    QFETCH(QString, expected);
+    QFETCH(QString, parent);
+    QTemporaryDir scratch;
+    QVERIFY(QDir(scratch.path()).mkpath(QStringLiteral("tmp")));
     const QByteArray saved = qgetenv("TMPDIR");
-    qputenv("TMPDIR", tmpdir.toLocal8Bit());
+    qputenv("TMPDIR", QFile::encodeName(scratch.filePath(tmpdir)));
+    RunFolder::remove();
     const QString path = TempFolderPath();
     qputenv("TMPDIR", saved);
-    QCOMPARE(path, expected);
+    if (parent.isEmpty()) {
+        QCOMPARE(path, QString());
+        return;
+    }
+    QCOMPARE(QFileInfo(path).path(), scratch.filePath(parent));
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(QFileInfo(path).permissions() & (QFile::ReadGroup | QFile::WriteOther | QFile::ReadOther),
+             QFileDevice::Permissions());
+    RunFolder::remove();
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void SystemFactsTest::cpuCountKeepsTheValueReadAtStart()

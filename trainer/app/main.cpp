@@ -1,3 +1,4 @@
+#include "platform/files/RunFolder.h"
 #include "platform/ui/Application.h"
 #include "trainer-components/system-facts/SysFacts.h"
 #include "trainer-components/web-host/EngineEnvironment.h"
@@ -14,6 +15,8 @@ int main(int argc, char *argv[])
     ReadSystemFacts();
     EngineEnvironment::prepare();
     Application app(argc, argv, QStringLiteral("Brelvik 2002"));
+    // What runs that stopped without ending left in the temporary folder.
+    RunFolder::removeLeftovers();
     QApplication::setWindowIcon(TrainerArt::programIcon());
     TTitul window;
     if (window.endRequested())

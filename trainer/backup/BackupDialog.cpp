@@ -7,6 +7,7 @@
 #include "platform/ui/WidgetLook.h"
 #include "platform/ui/WindowPlacement.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -24,6 +25,28 @@
 #include <QTreeView>
 
 namespace {
+
+// Icons by kind alone. The platform's provider may look into a file to tell
+// its type, and a named pipe that another user puts in a shared folder would
+// then hold the list until someone writes to it.
+class KindIcons : public QAbstractFileIconProvider
+{
+public:
+    QIcon icon(IconType type) const override { return QAbstractFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo &info) const override { return icon(info.isDir() ? Folder : File); }
+    QString type(const QFileInfo &info) const override
+    {
+        return info.isDir() ? QStringLiteral("Folder") : QStringLiteral("File");
+    }
+};
+
+// Shared by every list, and outlives them: a list's reading thread may ask
+// for an icon until the list has gone.
+KindIcons *kindIcons()
+{
+    static KindIcons icons;
+    return &icons;
+}
 
 // The nearest folder at or above `folder` that exists.
 QString existingFolder(QString folder)
@@ -58,6 +81,7 @@ void BackupDialog::setUpControls()
         DriveComboBox1->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), drive.root, drive.root);
 
     m_folders = new QFileSystemModel(this);
+    m_folders->setIconProvider(kindIcons());
     m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     m_folders->setReadOnly(true);
     DirectoryListBox1->setModel(m_folders);
@@ -69,6 +93,7 @@ void BackupDialog::setUpControls()
         DirectoryListBox1->hideColumn(column);
 
     m_files = new QFileSystemModel(this);
+    m_files->setIconProvider(kindIcons());
     m_files->setFilter(QDir::Files);
     m_files->setNameFilters({QStringLiteral("*.z1"), QStringLiteral("*.z2")});
     m_files->setNameFilterDisables(false);

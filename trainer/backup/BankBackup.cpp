@@ -1,7 +1,7 @@
 #include "trainer/backup/BankBackup.h"
 
-#include "platform/files/FileSystem.h"
 #include "platform/files/PathResolver.h"
+#include "platform/files/RunFolder.h"
 #include "platform/files/SafeFile.h"
 #include "platform/messages/PlatformMessages.h"
 #include "platform/table/DbfTable.h"
@@ -117,7 +117,11 @@ Result<> checkQuestionPair(const QString &tableFile, const QString &memoFile)
 {
     // The engine finds a memo file by the table's name; links under the
     // engine's names let it open a pair named otherwise without copying it.
-    QTemporaryDir check(FileSystem::temporaryFolder() + QStringLiteral("/bank-check-XXXXXX"));
+    // In the program's own folder: an interrupted check leaves nothing in the shared one.
+    const Result<QString> own = RunFolder::path();
+    if (!own)
+        return Failure{TrainerMessages::pairNotCheckable(tableFile)};
+    QTemporaryDir check(*own + QStringLiteral("/bank-check-XXXXXX"));
     const QString linkedTable = check.filePath(QStringLiteral("check.vqn"));
     if (!check.isValid()
         || !QFile::link(QFileInfo(tableFile).absoluteFilePath(), linkedTable)

@@ -10,9 +10,9 @@ class QWidget;
 struct FinishedTest;
 
 // From a menu or button to a page window: the page is written into the
-// temporary folder, shown, and deleted once its window has closed. Each
-// fails with why nothing could be shown. The question list opens even when
-// its page could not be written; the wrong answers do not.
+// program's own temporary folder `tempDir` (empty when there is none), shown,
+// and deleted once its window has closed. Each fails with why nothing could
+// be shown; a page that could not be written is never shown.
 namespace PageRoad {
 
 Result<> showQuestionList(QuestionTable &table, const QString &versionCaption, const QString &tempDir,

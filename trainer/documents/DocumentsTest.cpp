@@ -1,4 +1,5 @@
 #include "platform/files/FileSystem.h"
+#include "platform/files/RunFolder.h"
 #include "platform/files/TestFiles.h"
 #include "platform/pictures/JpegCodec.h"
 #include "platform/printing/Printing.h"
@@ -101,7 +102,8 @@ class DocumentsTest : public QObject
 
     std::unique_ptr<QTemporaryDir> config;
     std::unique_ptr<QTemporaryDir> folder;
-    QString temp;
+    QString shared; // what TMPDIR names
+    QString temp; // the program's own folder in it
     std::unique_ptr<TestQueue> queue;
 
     QString annexes() const { return folder->filePath(QStringLiteral("Prilohy")); }
@@ -123,9 +125,13 @@ private slots:
         config = std::make_unique<QTemporaryDir>();
         folder = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
-        temp = config->filePath(QStringLiteral("tmp"));
-        QVERIFY(QDir().mkpath(temp));
-        qputenv("TMPDIR", temp.toLocal8Bit());
+        shared = config->filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(shared));
+        qputenv("TMPDIR", shared.toLocal8Bit());
+        RunFolder::remove();
+        const Result<QString> own = RunFolder::path();
+        QVERIFY(own);
+        temp = *own;
         QVERIFY(QDir().mkpath(annexes()));
     }
 
@@ -218,24 +224,30 @@ private slots:
         window.close();
     }
 
-    // The temporary folder that TMPDIR names is missing: the copy fails
-    // there and is not made anywhere else ("/" for one).
+    // The temporary folder that TMPDIR names is missing, so the program has
+    // no folder of its own: the copy fails, saying so, and is not made
+    // anywhere else ("/" or the current folder, for one).
     void missingTemporaryFolderTakesNoCopyElsewhere()
     {
         writePdf(QDir(annexes()).filePath(QStringLiteral("Zakon119.kvf")), 1);
-        const QString missing = QDir(temp).filePath(QStringLiteral("missing"));
+        const QString missing = QDir(shared).filePath(QStringLiteral("missing"));
         qputenv("TMPDIR", missing.toLocal8Bit());
+        RunFolder::remove();
         TTitul window(environment());
-        qputenv("TMPDIR", temp.toLocal8Bit());
         window.show();
-        QCOMPARE(window.TempDir, missing + u'/');
+        QCOMPARE(window.TempDir, QString());
+        const QString current = QDir::currentPath();
+        QDir::setCurrent(shared);
         LawViewerWindow viewerModule;
         const LawViewerLoader::Override stand(viewerModule);
         MessageBox::Script script;
         window.Zakon119->trigger();
+        QDir::setCurrent(current);
+        qputenv("TMPDIR", shared.toLocal8Bit());
         QCOMPARE(script.requests().size(), std::size_t(1));
-        QVERIFY2(script.requests().front().text.contains(missing + QStringLiteral("/Zakon119.pdf")),
-                 qPrintable(script.requests().front().text));
+        QCOMPARE(script.requests().front().text,
+                 QStringLiteral("Dokument nelze zobrazit:\nDočasný adresář programu se nepodařilo vytvořit."));
+        QVERIFY(!FileSystem::fileExists(QDir(shared).filePath(QStringLiteral("Zakon119.pdf"))));
         QVERIFY(Ukaz_Vyhlasku == nullptr);
         QVERIFY(!FileSystem::fileExists(QStringLiteral("/Zakon119.pdf")));
         QVERIFY(!FileSystem::folderExists(missing));

@@ -16,6 +16,8 @@ QString LawDocument::documentFile(const QString &programFolder) const
 
 QString LawDocument::temporaryCopy(const QString &temporaryFolder) const
 {
+    if (temporaryFolder.isEmpty())
+        return {};
     return QDir(temporaryFolder).filePath(baseName + QStringLiteral(".pdf"));
 }
 
@@ -58,11 +60,12 @@ void viewLawDocument(QWidget *owner, const QString &documentFile, const QString 
         return;
     }
     // The document may have gone since start-up, or the temporary folder:
-    // the failure says which, and why. The copy's name is fixed and the
-    // temporary folder may be shared: a link planted under it is replaced,
-    // never written through.
+    // the failure says which, and why. Whatever stands under the copy's name
+    // is replaced, never written through.
     const Result<QByteArray> document = FileSystem::readWholeFile(documentFile);
-    const Result<> copied = document ? SafeFile::replaceName(temporaryCopy, *document) : Result<>(Failure{document.error()});
+    const Result<> copied = temporaryCopy.isEmpty() ? Result<>(Failure{TrainerMessages::noTemporaryFolder()})
+                            : document              ? SafeFile::replaceName(temporaryCopy, *document)
+                                                    : Result<>(Failure{document.error()});
     if (!copied) {
         MessageBox::show(owner, TrainerMessages::documentNotShown() + u'\n' + copied.error(), QStringLiteral("Chyba:"));
         return;

@@ -15,6 +15,7 @@ struct LawDocument
     QString status; // the main window's status text while it is open
 
     QString documentFile(const QString &programFolder) const;
+    // Empty without a temporary folder.
     QString temporaryCopy(const QString &temporaryFolder) const;
 };
 

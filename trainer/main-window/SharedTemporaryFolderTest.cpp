@@ -1,3 +1,6 @@
+#include "platform/files/FileSystem.h"
+#include "platform/files/OtherUser.h"
+#include "platform/files/RunFolder.h"
 #include "platform/files/TestFiles.h"
 #include "platform/test-support/PdfReadBack.h"
 #include "platform/text/Cp1250.h"
@@ -23,7 +26,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,9 +74,10 @@ public:
 } // namespace
 
 // The temporary folder may be shared with other users (mode 1777, as /tmp
-// is), who can plant links under the names the trainer writes there. A page
-// or a document copy replaces what stands under its name and is removed as a
-// name: the file that a planted link names is never written, made or removed.
+// is), who can plant links, files, folders and named pipes under the names
+// the trainer writes, and folders that look like a run's own. The trainer
+// writes into a folder of its own: nothing planted is followed, changed,
+// removed or shown, and no window waits on it.
 class SharedTemporaryFolderTest : public QObject
 {
     Q_OBJECT
@@ -86,9 +93,30 @@ class SharedTemporaryFolderTest : public QObject
         return {folder->path(), {1024, 768}, folder->filePath(QStringLiteral("qalmoren.set"))};
     }
 
+    // Plants `kind` under `path` as another user would.
+    void plant(const QString &path, const QString &kind)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == u"link") {
+            QVERIFY(QFile::link(victim, path));
+        } else if (kind == u"file") {
+            TestFiles::put(path, "<htm>planted page</htm>");
+            QCOMPARE(::chmod(name.constData(), 0666), 0);
+        } else if (kind == u"folder") {
+            QCOMPARE(::mkdir(name.constData(), 0777), 0);
+            TestFiles::put(path + QStringLiteral("/index.html"), "planted");
+            QVERIFY(OtherUser::take(path + QStringLiteral("/index.html")));
+        } else {
+            QCOMPARE(::mkfifo(name.constData(), 0666), 0);
+        }
+        QVERIFY(OtherUser::take(path));
+    }
+
 private slots:
     void init()
     {
+        // A window that waited on a planted pipe would hold the test here.
+        ::alarm(60);
         config = std::make_unique<QTemporaryDir>();
         folder = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", config->path().toLocal8Bit());
@@ -102,32 +130,56 @@ private slots:
         QVERIFY(QDir().mkpath(folder->filePath(QStringLiteral("Prilohy"))));
     }
 
-    void plantedLinkIsReplacedAndNeverFollowed_data()
+    void cleanup()
+    {
+        RunFolder::remove();
+        ::alarm(0);
+    }
+
+    void plantedNamesAreNeitherFollowedNorShown_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("opens"); // a menu item of the main window, or the wrong answers
-        QTest::newRow("question list") << "Otazky_ZP.htm" << "Tiskyotzek1";
-        QTest::newRow("wrong answers") << "Chybovnik.htm" << "";
-        QTest::newRow("law 288") << "Zakon288.pdf" << "Zakon288";
-        QTest::newRow("decree 50") << "Vyhlaska1.pdf" << "Vyhlaska_1";
-        QTest::newRow("decree 51") << "Vyhlaska2.pdf" << "Vyhlaska_2";
-        QTest::newRow("decree 127") << "Vyhlaska3.pdf" << "Vyhlaska_3";
-        QTest::newRow("law 119") << "Zakon119.pdf" << "Zakon119";
-        QTest::newRow("annex 119") << "Priloha119.pdf" << "Priloha119";
+        QTest::addColumn<QString>("kind"); // what another user planted under the name
+        const std::pair<const char *, const char *> pages[] = {
+            {"Otazky_ZP.htm", "Tiskyotzek1"}, {"Chybovnik.htm", ""},       {"Zakon288.pdf", "Zakon288"},
+            {"Vyhlaska1.pdf", "Vyhlaska_1"},  {"Vyhlaska2.pdf", "Vyhlaska_2"}, {"Vyhlaska3.pdf", "Vyhlaska_3"},
+            {"Zakon119.pdf", "Zakon119"},     {"Priloha119.pdf", "Priloha119"},
+        };
+        for (const auto &[name, opens] : pages)
+            for (const char *kind : {"link", "file", "folder", "named pipe"})
+                QTest::addRow("%s, %s", name, kind) << name << opens << kind;
     }
-    void plantedLinkIsReplacedAndNeverFollowed()
+    void plantedNamesAreNeitherFollowedNorShown()
     {
         QFETCH(QString, name);
         QFETCH(QString, opens);
-        const QString page = QDir(shared).filePath(name);
-        QVERIFY(QFile::link(victim, page));
+        QFETCH(QString, kind);
+        if (!OtherUser::available())
+            QSKIP("planting as another user needs root");
+        RunFolder::remove();
+        plant(QDir(shared).filePath(name), kind);
+        // Folders that look like runs' own: another user's, and one that a
+        // running program holds. Neither is used, and a start leaves both.
+        const QString prefix = QDir(shared).filePath(QLatin1String(RunFolder::NamePrefix));
+        const QString othersRun = prefix + QStringLiteral("0ther1");
+        QCOMPARE(::mkdir(QFile::encodeName(othersRun).constData(), 0700), 0);
+        plant(othersRun + u'/' + name, QStringLiteral("file"));
+        QVERIFY(OtherUser::take(othersRun));
+        const QString heldRun = prefix + QStringLiteral("He1d00");
+        QCOMPARE(::mkdir(QFile::encodeName(heldRun).constData(), 0700), 0);
+        const FileSystem::Descriptor holder(::open(QFile::encodeName(heldRun).constData(), O_RDONLY | O_DIRECTORY));
+        QCOMPARE(::flock(holder.get(), LOCK_EX | LOCK_NB), 0);
         const QByteArray document = PdfReadBack::numberedDocument(2);
         if (name.endsWith(QStringLiteral(".pdf")))
             TestFiles::put(folder->filePath(QStringLiteral("Prilohy/") + QFileInfo(name).completeBaseName()
                                             + QStringLiteral(".kvf")),
                            document);
+        const auto planted = TestFiles::treeOf(shared);
 
+        RunFolder::removeLeftovers(); // as a start does
         TTitul window(environment());
+        QCOMPARE(QFileInfo(QDir::cleanPath(window.TempDir)).path(), shared);
         QVERIFY(window.Table1.open());
         QVERIFY(window.Table1.append());
         QVERIFY(window.Table1.setInteger(QuestionTable::C_Otazky, 7));
@@ -140,6 +192,7 @@ private slots:
         LawViewerWindow viewer;
         const LawViewerLoader::Override viewerStand(viewer);
         MessageBox::Script script;
+        const QString page = window.TempDir + name;
         if (opens.isEmpty()) {
             FinishedTest test;
             test.group = u'G';
@@ -161,19 +214,20 @@ private slots:
         } else {
             window.findChild<QAction *>(opens)->trigger();
         }
-        QCOMPARE(TestFiles::contentOf(victim), victimContent);
         QCOMPARE(script.requests().size(), std::size_t(0));
+        // The user saw the bank's own page, or the document itself.
         QVERIFY2(!pages.seen.link, "a link stood under the name while it was shown");
         QVERIFY(pages.seen.file);
         if (name.endsWith(QStringLiteral(".pdf")))
             QCOMPARE(pages.seen.content, document);
         else
             QVERIFY(pages.seen.content.contains(Cp1250::encode(u"Otázka sedm")));
-        // Closing removed the name, and nothing else.
-        QVERIFY(!QFileInfo(page).isSymLink());
+        // Closing removed the page; what others planted stands as it stood.
         QVERIFY(!QFileInfo::exists(page));
-        QCOMPARE(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-                 QStringList());
+        QCOMPARE(TestFiles::contentOf(victim), victimContent);
+        auto after = TestFiles::treeOf(shared);
+        after.remove(QDir::cleanPath(window.TempDir));
+        QCOMPARE(after, planted);
 
         script.answer(MessageBox::Result::Yes);
         window.close();

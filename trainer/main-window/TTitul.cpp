@@ -241,7 +241,9 @@ void TTitul::FormCreate()
     ui->Verze->setText(versionCaption(ProgramVersion));
     ui->Info_o_verzi->setText(QStringLiteral("Datum verze: ") + VersionDate);
     ProgramDir = m_environment.programFolder + u'/';
-    TempDir = TempFolderPath() + u'/';
+    // With no folder of its own there is none: the root is no place for pages.
+    const QString temporaryFolder = TempFolderPath();
+    TempDir = temporaryFolder.isEmpty() ? QString() : temporaryFolder + u'/';
     FileVersionInfo1.SetExecutableFile(ProgramDir + QStringLiteral("Varnel"));
     WidgetLook::setLabelText(ui->vvv, FileVersionInfo1.FileVersion());
     createWorkingFolders();

@@ -45,7 +45,7 @@ public:
 
     QuestionTable Table1;
     QString ProgramDir; // with a trailing "/"
-    QString TempDir; // with a trailing "/"
+    QString TempDir; // the program's own temporary folder with a trailing "/"; empty when there is none
     QString ProgramVersion;
     QString VersionDate;
     TFileVersionInfo FileVersionInfo1;

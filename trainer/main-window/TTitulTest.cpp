@@ -1,4 +1,5 @@
 #include "platform/files/FileSystem.h"
+#include "platform/files/RunFolder.h"
 #include "platform/files/TestFiles.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Cp1250.h"
@@ -279,28 +280,59 @@ private slots:
         closeConfirmed(window);
     }
 
-    // The temporary folder that TMPDIR names is missing: the page cannot be
-    // written, which is not reported; the window shows what the browser finds
-    // at its path. Nothing goes elsewhere ("/" for one).
-    void missingTemporaryFolderWritesNoListElsewhere()
+    // Asks for the question list where it cannot open: no window, one box,
+    // whose text is given.
+    static QString refusedListText(TTitul &window)
     {
-        const QString missing = folder->filePath(QStringLiteral("missing"));
-        const QByteArray saved = qgetenv("TMPDIR");
-        qputenv("TMPDIR", missing.toLocal8Bit());
-        TTitul window(environment());
-        qputenv("TMPDIR", saved);
-        QCOMPARE(window.TempDir, missing + u'/');
         window.show();
         PageWindowsStandIn pages;
         const BrowserWindowsLoader::Override stand(pages);
         MessageBox::Script script;
         window.Tiskyotzek1->trigger();
-        QCOMPARE(pages.shownPath, missing + QStringLiteral("/Otazky_ZP.htm"));
-        QVERIFY(pages.shownPage.isEmpty());
-        QCOMPARE(script.requests().size(), std::size_t(0));
+        if (!pages.shownPath.isEmpty() || script.requests().size() != 1)
+            return QStringLiteral("<a window opened, or not one box>");
+        return script.requests().front().text;
+    }
+
+    // The temporary folder that TMPDIR names is missing, so the program has
+    // no folder of its own: the box says so and no window opens. Nothing goes
+    // elsewhere ("/" or the current folder, for one).
+    void missingTemporaryFolderWritesNoListElsewhere()
+    {
+        const QString missing = folder->filePath(QStringLiteral("missing"));
+        const QByteArray saved = qgetenv("TMPDIR");
+        qputenv("TMPDIR", missing.toLocal8Bit());
+        RunFolder::remove();
+        TTitul window(environment());
+        QCOMPARE(window.TempDir, QString());
+        const QString current = QDir::currentPath();
+        QDir::setCurrent(folder->path());
+        const QString text = refusedListText(window);
+        QDir::setCurrent(current);
+        qputenv("TMPDIR", saved);
+        QCOMPARE(text, QStringLiteral("Stránku nelze zobrazit:\nDočasný adresář programu se nepodařilo vytvořit."));
         QVERIFY(!QFile::exists(QStringLiteral("/Otazky_ZP.htm")));
+        QVERIFY(!QFile::exists(folder->filePath(QStringLiteral("Otazky_ZP.htm"))));
         QVERIFY(!QFileInfo::exists(missing));
-        QCOMPARE(window.StatusBar1->currentMessage(), TTitul::ReadyText);
+        QCOMPARE(window.StatusBar1->currentMessage(),
+                 QStringLiteral("Nastaveno pro tisk otázek v rámci HTML dokumentu ..."));
+        closeConfirmed(window);
+    }
+
+    // A page that cannot be written is not shown from what stands under its
+    // name: here a folder holding another page.
+    void unwritablePageIsNotShown()
+    {
+        TTitul window(environment());
+        QVERIFY(window.Table1.open());
+        addQuestion(window.Table1, 7, 2, 1, true);
+        const QString page = window.TempDir + QStringLiteral("Otazky_ZP.htm");
+        QVERIFY(QDir().mkpath(page));
+        TestFiles::put(page + QStringLiteral("/index.html"), "planted");
+        const QString text = refusedListText(window);
+        QVERIFY2(text.startsWith(QStringLiteral("Stránku nelze zobrazit:\n")) && text.contains(page), qPrintable(text));
+        QCOMPARE(TestFiles::contentOf(page + QStringLiteral("/index.html")), QByteArray("planted"));
+        QVERIFY(QDir(page).removeRecursively());
         closeConfirmed(window);
     }
 
@@ -311,15 +343,8 @@ private slots:
         { TTitul seed(environment()); }
         TestFiles::put(folder->filePath(QStringLiteral("central.vqn")), "\x83garbage");
         TTitul window(environment());
-        window.show();
-        PageWindowsStandIn pages;
-        const BrowserWindowsLoader::Override stand(pages);
-        MessageBox::Script script;
-        window.Tiskyotzek1->trigger();
-        QVERIFY(pages.shownPath.isEmpty());
-        QCOMPARE(script.requests().size(), std::size_t(1));
-        QVERIFY2(script.requests().front().text.contains(QStringLiteral("central.vqn")),
-                 qPrintable(script.requests().front().text));
+        const QString text = refusedListText(window);
+        QVERIFY2(text.contains(QStringLiteral("central.vqn")), qPrintable(text));
         QCOMPARE(window.StatusBar1->currentMessage(),
                  QStringLiteral("Nastaveno pro tisk otázek v rámci HTML dokumentu ..."));
         QVERIFY(!QFile::exists(window.TempDir + QStringLiteral("Otazky_ZP.htm")));

@@ -17,6 +17,10 @@ inline QString pagePrintCaption() { return QStringLiteral("Tisk stránky"); }
 
 // Followed on the next line by why the document's copy could not be made.
 inline QString documentNotShown() { return QStringLiteral("Dokument nelze zobrazit:"); }
+// The same for a generated page that could not be written.
+inline QString pageNotShown() { return QStringLiteral("Stránku nelze zobrazit:"); }
+// Why a page or a copy has nowhere to go.
+inline QString noTemporaryFolder() { return QStringLiteral("Dočasný adresář programu se nepodařilo vytvořit."); }
 
 inline QString questionTableLacksColumn(const QString &table, const QString &column)
 {

@@ -1,3 +1,4 @@
+#include "platform/files/RunFolder.h"
 #include "platform/ui/MessageBox.h"
 #include "trainer-components/shadow-label/TShadowLabel.h"
 #include "trainer/browser-windows/BrowserWindows.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -506,8 +508,9 @@ private slots:
         dialog.hide();
     }
 
-    // Without a folder to write into, a box names the page, no window
-    // opens, and nothing is written anywhere else ("/" for one).
+    // The page goes into the program's own folder inside the temporary one.
+    // Without one, a box says so, no window opens, and nothing is written
+    // anywhere else ("/" or the current folder, for one).
     void wrongAnswersOpenFromTheEvaluation_data()
     {
         QTest::addColumn<QString>("temporaryFolder");
@@ -537,22 +540,32 @@ private slots:
         MessageBox::Script script;
         const QByteArray previous = qgetenv("TMPDIR");
         qputenv("TMPDIR", folder.toLocal8Bit());
+        RunFolder::remove();
+        const QString current = QDir::currentPath();
+        QDir::setCurrent(scratch.path());
         QTest::mouseClick(child<QPushButton>(&dialog, "Chyby"), Qt::LeftButton);
+        QDir::setCurrent(current);
         if (previous.isEmpty())
             qunsetenv("TMPDIR");
         else
             qputenv("TMPDIR", previous);
+        RunFolder::remove();
         QVERIFY(dialog.isVisible());
         if (temporaryFolder.isEmpty()) {
-            QCOMPARE(pages.shownPath, folder + QStringLiteral("/Chybovnik.htm"));
+            QCOMPARE(QFileInfo(pages.shownPath).fileName(), QStringLiteral("Chybovnik.htm"));
+            const QString own = QFileInfo(pages.shownPath).path();
+            QCOMPARE(QFileInfo(own).path(), folder);
+            QVERIFY(QFileInfo(own).fileName().startsWith(QLatin1String(RunFolder::NamePrefix)));
             QVERIFY(pages.shownPage.contains("<ol start=\"122\">\r\n"));
             QVERIFY(pages.shownPage.contains("Kestrin (Program: Brelvik, Verze programu: 2002.A)\r\n"));
             QCOMPARE(script.requests().size(), std::size_t(0));
         } else {
             QVERIFY2(pages.shownPath.isEmpty(), qPrintable(pages.shownPath));
             QCOMPARE(script.requests().size(), std::size_t(1));
-            QVERIFY(script.requests().front().text.contains(folder + QStringLiteral("/Chybovnik.htm")));
+            QCOMPARE(script.requests().front().text,
+                     QStringLiteral("Stránku nelze zobrazit:\nDočasný adresář programu se nepodařilo vytvořit."));
             QVERIFY(!QFile::exists(QStringLiteral("/Chybovnik.htm")));
+            QVERIFY(!QFile::exists(scratch.filePath(QStringLiteral("Chybovnik.htm"))));
         }
         dialog.hide();
     }

@@ -98,7 +98,7 @@ void TVyhodnoceni::FormShow()
 void TVyhodnoceni::ChybyClick()
 {
     const Result<> shown = PageRoad::showWrongAnswers(m_test, m_questions, m_programVersion,
-                                                      TempFolderPath() + u'/', this);
+                                                      TempFolderPath(), this);
     if (!shown)
         Application::showErrorBox(this, shown.error());
 }
