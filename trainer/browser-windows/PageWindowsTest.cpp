@@ -6,6 +6,8 @@
 #include "trainer/browser-windows/TWeb_Site.h"
 #include "trainer/browser-windows/Tchybove_Otazky.h"
 #include "trainer/html-pages/QuestionListPage.h"
+#include "trainer/html-pages/WrongAnswersPage.h"
+#include "trainer/practice-test/TableQuestionSource.h"
 #include "trainer/question-table/QuestionTable.h"
 #include "trainer/test-support/TestBank.h"
 
@@ -20,6 +22,8 @@
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -99,10 +103,11 @@ private slots:
     }
 
     // The printout is the page's own text, with the header and the footer
-    // on every page, and no picture of a page.
+    // on every page, and no picture of a page; numbers of three digits keep
+    // their first one.
     void printedQuestionListIsText()
     {
-        constexpr int Questions = 40;
+        constexpr int Questions = 105;
         const QString bank = m_dir.filePath(QStringLiteral("bank/") + QuestionTable::FileName);
         QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("bank"))));
         QVERIFY(TestBank::make(bank, Questions));
@@ -136,6 +141,59 @@ private slots:
                                         TestBank::answerText('b', n), TestBank::answerText('c', n)})
                 QVERIFY2(all.contains(QRegularExpression(QRegularExpression::escape(line) + QStringLiteral("(?!\\d)"))),
                          qPrintable(line));
+            QVERIFY2(all.contains(QRegularExpression(QStringLiteral("(^|\\s)%1\\.\\s").arg(n))), qPrintable(QString::number(n)));
+        }
+    }
+
+    // A wrong answer is listed under its bank number, of up to five digits,
+    // whole on screen and on paper.
+    void printedReportKeepsWholeNumbers()
+    {
+        // Question n of the bank has number n * 10.
+        const QList<int> numbers = {10, 194, 6500};
+        const QString bank = m_dir.filePath(QStringLiteral("report-bank/") + QuestionTable::FileName);
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("report-bank"))));
+        QVERIFY(TestBank::make(bank, numbers.back()));
+        QuestionTable table;
+        table.setTableName(bank);
+        FinishedTest test;
+        test.group = u'D';
+        for (int k = 0; k < numbers.size(); ++k) {
+            test.numbers[std::size_t(k)] = numbers[k] * 10;
+            test.answers[std::size_t(k)] = 1;
+            test.correct[std::size_t(k)] = 2;
+        }
+        TableQuestionSource source(table);
+        const QString page = m_dir.filePath(WrongAnswersPage::FileName);
+        QVERIFY(WrongAnswersPage::write(test, source, QStringLiteral("Verze programu: 2002.A"), page));
+        Tchybove_Otazky window(page);
+        window.show();
+        QVERIFY(loaded(window));
+
+        const QString pdf = m_dir.filePath(QStringLiteral("report.pdf"));
+        const Printing::PdfRedirect redirect(pdf);
+        MessageBox::Script script;
+        QTest::mouseClick(window.Tisk, Qt::LeftButton);
+        QCOMPARE(script.requests().size(), std::size_t(0));
+        // The printed page's margins are 19.05 mm; a marker whole on paper
+        // starts inside them.
+        const double leftMargin = 19.05 / 25.4 * 300;
+        QString all;
+        QList<PdfReadBack::Word> words;
+        for (int number = 1, pages = PdfReadBack::pageCount(pdf); number <= pages; ++number) {
+            all += PdfReadBack::text(pdf, number);
+            words += PdfReadBack::words(pdf, number);
+        }
+        for (int n : numbers) {
+            const QString listed = QStringLiteral("%1.").arg(n * 10);
+            QVERIFY2(all.contains(QRegularExpression(QStringLiteral("(^|\\s)%1\\s+%2(?!\\d)")
+                                                         .arg(QRegularExpression::escape(listed),
+                                                              QRegularExpression::escape(TestBank::questionText(n))))),
+                     qPrintable(all));
+            const auto marker = std::find_if(words.cbegin(), words.cend(),
+                                             [&](const PdfReadBack::Word &word) { return word.text == listed; });
+            QVERIFY2(marker != words.cend(), qPrintable(listed));
+            QVERIFY2(marker->left >= leftMargin, qPrintable(listed));
         }
     }
 
