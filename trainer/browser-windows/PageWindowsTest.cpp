@@ -67,6 +67,27 @@ private:
         return spy.wait(60000) && spy.first().first().toBool();
     }
 
+    // A bank of `questions` made-up questions in a folder of its own.
+    QString makeBank(const QString &folder, int questions)
+    {
+        const QString bank = m_dir.filePath(folder + u'/' + QuestionTable::FileName);
+        return QDir().mkpath(m_dir.filePath(folder)) && TestBank::make(bank, questions) ? bank : QString();
+    }
+
+    // The window's page printed by its print button into a PDF file of that
+    // name without a question asked; empty when that fails.
+    QString printed(PageWindow &window, QPushButton *print, const QString &name)
+    {
+        window.show();
+        if (!loaded(window))
+            return {};
+        const QString pdf = m_dir.filePath(name);
+        const Printing::PdfRedirect redirect(pdf);
+        MessageBox::Script script;
+        QTest::mouseClick(print, Qt::LeftButton);
+        return script.requests().empty() ? pdf : QString();
+    }
+
     // The state must hold on the native window too, which the browser view
     // may have replaced, and the whole window must fit the screen's free area.
     static void verifyMaximized(PageWindow &window)
@@ -108,22 +129,15 @@ private slots:
     void printedQuestionListIsText()
     {
         constexpr int Questions = 105;
-        const QString bank = m_dir.filePath(QStringLiteral("bank/") + QuestionTable::FileName);
-        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("bank"))));
-        QVERIFY(TestBank::make(bank, Questions));
+        const QString bank = makeBank(QStringLiteral("bank"), Questions);
+        QVERIFY(!bank.isEmpty());
         QuestionTable table;
         table.setTableName(bank);
         const QString page = m_dir.filePath(QuestionListPage::FileName);
         QVERIFY(QuestionListPage::write(table, QStringLiteral("Verze programu: 2002.A"), page));
         TWeb_Site window(page);
-        window.show();
-        QVERIFY(loaded(window));
-
-        const QString pdf = m_dir.filePath(QStringLiteral("list.pdf"));
-        const Printing::PdfRedirect redirect(pdf);
-        MessageBox::Script script;
-        QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
-        QCOMPARE(script.requests().size(), std::size_t(0));
+        const QString pdf = printed(window, window.BitBtn2, QStringLiteral("list.pdf"));
+        QVERIFY(!pdf.isEmpty());
         const int pages = PdfReadBack::pageCount(pdf);
         QVERIFY(pages >= 2);
         QVERIFY(PdfReadBack::imageSizes(pdf).isEmpty());
@@ -141,7 +155,8 @@ private slots:
                                         TestBank::answerText('b', n), TestBank::answerText('c', n)})
                 QVERIFY2(all.contains(QRegularExpression(QRegularExpression::escape(line) + QStringLiteral("(?!\\d)"))),
                          qPrintable(line));
-            QVERIFY2(all.contains(QRegularExpression(QStringLiteral("(^|\\s)%1\\.\\s").arg(n))), qPrintable(QString::number(n)));
+            QVERIFY2(all.contains(QRegularExpression(QStringLiteral("(^|\\s)%1\\.\\s").arg(n))),
+                     qPrintable(QString::number(n)));
         }
     }
 
@@ -151,9 +166,8 @@ private slots:
     {
         // Question n of the bank has number n * 10.
         const QList<int> numbers = {10, 194, 6500};
-        const QString bank = m_dir.filePath(QStringLiteral("report-bank/") + QuestionTable::FileName);
-        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("report-bank"))));
-        QVERIFY(TestBank::make(bank, numbers.back()));
+        const QString bank = makeBank(QStringLiteral("report-bank"), numbers.back());
+        QVERIFY(!bank.isEmpty());
         QuestionTable table;
         table.setTableName(bank);
         FinishedTest test;
@@ -167,14 +181,8 @@ private slots:
         const QString page = m_dir.filePath(WrongAnswersPage::FileName);
         QVERIFY(WrongAnswersPage::write(test, source, QStringLiteral("Verze programu: 2002.A"), page));
         Tchybove_Otazky window(page);
-        window.show();
-        QVERIFY(loaded(window));
-
-        const QString pdf = m_dir.filePath(QStringLiteral("report.pdf"));
-        const Printing::PdfRedirect redirect(pdf);
-        MessageBox::Script script;
-        QTest::mouseClick(window.Tisk, Qt::LeftButton);
-        QCOMPARE(script.requests().size(), std::size_t(0));
+        const QString pdf = printed(window, window.Tisk, QStringLiteral("report.pdf"));
+        QVERIFY(!pdf.isEmpty());
         // The printed page's margins are 19.05 mm; a marker whole on paper
         // starts inside them.
         const double leftMargin = 19.05 / 25.4 * 300;
