@@ -56,11 +56,11 @@ QString projectSaveTarget(const QString &target)
     return CalendarDocument::fileNameOf(bare).contains(u'.') ? target : bare;
 }
 
+// The save target stays as chosen: a single month saved as t1.txt is
+// written as t1.cnr, and Save as offers t1.txt again.
 void linkTo(const QString &target)
 {
     Form1->OpenDialog1.FileName = target;
-    if (Form1->DocKind != 1)
-        Form1->SaveDialog1.FileName = target;
     Form1->SaveDialog1.Tag = 1;
     Form1->Modified = false;
     setTitle(CalendarDocument::fileNameOf(target));

@@ -197,15 +197,21 @@ void FileMenuTest::saveAsForcesTheKindsExtension()
     QCOMPARE(Form1->OpenDialog1.FileName, written);
     QVERIFY(!Form1->Modified);
 
-    // Linked: Save writes at once, Save as offers the file's own name.
+    // Linked: Save writes the same file at once, Save as offers the name as
+    // it was typed.
+    const QString typed = m_fixture->path(QStringLiteral("kveten.txt"));
+    QCOMPARE(Form1->SaveDialog1.FileName, typed);
     modify();
     Form1->Edit(13)->setText(QStringLiteral("znovu"));
     FileMenu::SaveCalendar();
     QCOMPARE(dialogs.requests().size(), std::size_t(1));
     QCOMPARE(CalendarDocument::readFile(written)->at(4), QStringLiteral("znovu"));
+    QVERIFY(!QFile::exists(typed));
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Zoziruzo - kveten.cnr"));
     dialogs.answerCancel();
     FileMenu::SaveCalendarAs();
-    QCOMPARE(dialogs.requests().back().fileName, written);
+    QCOMPARE(dialogs.requests().back().fileName, typed);
+    QCOMPARE(dialogs.requests().back().filter, QStringLiteral("Měsíční kalendáře|*.cnr"));
 }
 
 void FileMenuTest::projectIsSavedUnderItsOwnNameAgain_data()

@@ -21,10 +21,12 @@ struct ButtonInfo
     Result result;
 };
 
-// The row, in the order the buttons stand in it.
+// The row, in the order the buttons stand in it. Ano and Ne answer to their
+// underlined letter, typed alone or with Alt, as the system's own boxes do;
+// Storno answers to Esc.
 constexpr std::array<ButtonInfo, 4> kRow{{
-    {Yes, QMessageBox::Yes, "Ano", Result::Yes},
-    {No, QMessageBox::No, "Ne", Result::No},
+    {Yes, QMessageBox::Yes, "&Ano", Result::Yes},
+    {No, QMessageBox::No, "&Ne", Result::No},
     {Ok, QMessageBox::Ok, "OK", Result::Ok},
     {Cancel, QMessageBox::Cancel, "Storno", Result::Cancel},
 }};

@@ -14,8 +14,8 @@ class QDialog;
 class QMessageBox;
 class QWidget;
 
-// The one message-box function of both programs. Buttons read "Ano", "Ne",
-// "OK", "Storno".
+// The one message-box function of both programs. Buttons read "&Ano", "&Ne",
+// "OK", "Storno": Ano and Ne answer to their letter, alone or with Alt.
 namespace MessageBox {
 
 enum Button : unsigned { Ok = 1u << 0, Cancel = 1u << 1, Yes = 1u << 2, No = 1u << 3 };

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace MessageBox;
 
@@ -104,10 +105,11 @@ private slots:
         QTest::addColumn<QString>("escapeText");
         QTest::newRow("OK") << Buttons(Ok) << Ok << QStringList{"OK"} << "OK" << "OK";
         QTest::newRow("OK Storno") << Buttons(Ok | Cancel) << Ok << QStringList{"OK", "Storno"} << "OK" << "Storno";
-        QTest::newRow("Ano Ne") << Buttons(Yes | No) << Ok << QStringList{"Ano", "Ne"} << "Ano" << "Ne";
-        QTest::newRow("Ano Ne, default Ne") << Buttons(Yes | No) << No << QStringList{"Ano", "Ne"} << "Ne" << "Ne";
+        QTest::newRow("Ano Ne") << Buttons(Yes | No) << Ok << QStringList{"&Ano", "&Ne"} << "&Ano" << "&Ne";
+        QTest::newRow("Ano Ne, default Ne") << Buttons(Yes | No) << No << QStringList{"&Ano", "&Ne"} << "&Ne"
+                                            << "&Ne";
         QTest::newRow("Ano Ne Storno") << Buttons(Yes | No | Cancel) << Yes
-                                       << QStringList{"Ano", "Ne", "Storno"} << "Ano" << "Storno";
+                                       << QStringList{"&Ano", "&Ne", "Storno"} << "&Ano" << "Storno";
         QTest::newRow("no buttons get OK") << Buttons(0) << Ok << QStringList{"OK"} << "OK" << "OK";
     }
     void boxCarriesTheButtons()
@@ -176,6 +178,61 @@ private slots:
             box->close();
         QVERIFY(!box->isVisible());
         QCOMPARE(resultOf(*box), result);
+    }
+
+    // The real box, run by show() as the programs run it, answered by a key
+    // typed into it once it stands open. A key that answers nothing leaves it
+    // open, and Esc then closes it.
+    void lettersAnswer_data()
+    {
+        QTest::addColumn<Buttons>("buttons");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<Result>("result");
+        const int none = Qt::NoModifier;
+        const int alt = Qt::AltModifier;
+        QTest::newRow("a on Ano Ne") << Buttons(Yes | No) << int(Qt::Key_A) << none << Result::Yes;
+        QTest::newRow("n on Ano Ne") << Buttons(Yes | No) << int(Qt::Key_N) << none << Result::No;
+        QTest::newRow("Alt+a on Ano Ne") << Buttons(Yes | No) << int(Qt::Key_A) << alt << Result::Yes;
+        QTest::newRow("Alt+n on Ano Ne") << Buttons(Yes | No) << int(Qt::Key_N) << alt << Result::No;
+        QTest::newRow("Shift+a on Ano Ne") << Buttons(Yes | No) << int(Qt::Key_A) << int(Qt::ShiftModifier)
+                                           << Result::Yes;
+        QTest::newRow("a on Ano Ne Storno") << Buttons(Yes | No | Cancel) << int(Qt::Key_A) << none << Result::Yes;
+        QTest::newRow("n on Ano Ne Storno") << Buttons(Yes | No | Cancel) << int(Qt::Key_N) << none << Result::No;
+        QTest::newRow("Alt+n on Ano Ne Storno") << Buttons(Yes | No | Cancel) << int(Qt::Key_N) << alt
+                                                << Result::No;
+        QTest::newRow("Ctrl+a answers nothing") << Buttons(Yes | No) << int(Qt::Key_A) << int(Qt::ControlModifier)
+                                                << Result::No;
+        QTest::newRow("x answers nothing") << Buttons(Yes | No | Cancel) << int(Qt::Key_X) << none << Result::Cancel;
+        QTest::newRow("s answers nothing on OK Storno") << Buttons(Ok | Cancel) << int(Qt::Key_S) << none
+                                                        << Result::Cancel;
+        QTest::newRow("Esc on OK Storno") << Buttons(Ok | Cancel) << int(Qt::Key_Escape) << none << Result::Cancel;
+        QTest::newRow("Enter on OK Storno") << Buttons(Ok | Cancel) << int(Qt::Key_Return) << none << Result::Ok;
+    }
+    void lettersAnswer()
+    {
+        QFETCH(Buttons, buttons);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(Result, result);
+        QObject context;
+        int typed = 0;
+        QTimer typing;
+        typing.setInterval(20);
+        connect(&typing, &QTimer::timeout, &context, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            QWidget *target = box->focusWidget() ? box->focusWidget() : box;
+            // The key once; should the box still stand open a while later, Esc.
+            if (typed++ == 0)
+                QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            else if (typed == 20)
+                QTest::keyClick(target, Qt::Key_Escape);
+        });
+        typing.start();
+        QCOMPARE(show(nullptr, "Text", "Caption", buttons, Icon::Question, Yes), result);
+        QVERIFY(typed > 0);
     }
 
     void lineBreaksOfEveryKind_data()

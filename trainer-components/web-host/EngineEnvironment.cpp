@@ -1,6 +1,7 @@
 #include "trainer-components/web-host/EngineEnvironment.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <unistd.h>
 
@@ -8,6 +9,7 @@ namespace EngineEnvironment {
 
 void prepare()
 {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }

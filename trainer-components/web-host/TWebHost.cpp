@@ -8,8 +8,6 @@
 #include "trainer-components/web-host/RequestGuard.h"
 
 #include <QContextMenuEvent>
-#include <QCoreApplication>
-#include <QOpenGLContext>
 #include <QDate>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -21,25 +19,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
-// Qt's own global share context, which the engine renders with. Qt makes it
-// at start when Qt::AA_ShareOpenGLContexts is set before the application;
-// the trainer does not set it, so that its start costs no OpenGL context.
-Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
-
 namespace {
-
-// Made once, when the first browser control is, before the engine starts;
-// it lives as long as the application.
-void ensureShareContext()
-{
-    if (qt_gl_global_share_context())
-        return;
-    auto *context = new QOpenGLContext(QCoreApplication::instance());
-    context->create();
-    qt_gl_set_global_share_context(context);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-}
 
 // Pages that set no font show in a serif face at 16 px, "Times New Roman"'s
 // metric twin.
@@ -99,7 +79,7 @@ private:
 TWebHost::TWebHost(QWidget *owner)
     : QFrame(owner)
     , m_guard(std::make_unique<RequestGuard>())
-    , m_profile((ensureShareContext(), std::make_unique<QWebEngineProfile>()))
+    , m_profile(std::make_unique<QWebEngineProfile>())
     , m_page(std::make_unique<HostPage>(m_profile.get(), this))
 {
     m_profile->setUrlRequestInterceptor(m_guard.get());

@@ -6,6 +6,8 @@
 #include "trainer/browser-windows/TWeb_Site.h"
 #include "trainer/browser-windows/Tchybove_Otazky.h"
 #include "trainer/html-pages/QuestionListPage.h"
+#include "trainer/html-pages/WrongAnswersPage.h"
+#include "trainer/practice-test/TableQuestionSource.h"
 #include "trainer/question-table/QuestionTable.h"
 #include "trainer/test-support/TestBank.h"
 
@@ -20,6 +22,8 @@
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,6 +67,27 @@ private:
         return spy.wait(60000) && spy.first().first().toBool();
     }
 
+    // A bank of `questions` made-up questions in a folder of its own.
+    QString makeBank(const QString &folder, int questions)
+    {
+        const QString bank = m_dir.filePath(folder + u'/' + QuestionTable::FileName);
+        return QDir().mkpath(m_dir.filePath(folder)) && TestBank::make(bank, questions) ? bank : QString();
+    }
+
+    // The window's page printed by its print button into a PDF file of that
+    // name without a question asked; empty when that fails.
+    QString printed(PageWindow &window, QPushButton *print, const QString &name)
+    {
+        window.show();
+        if (!loaded(window))
+            return {};
+        const QString pdf = m_dir.filePath(name);
+        const Printing::PdfRedirect redirect(pdf);
+        MessageBox::Script script;
+        QTest::mouseClick(print, Qt::LeftButton);
+        return script.requests().empty() ? pdf : QString();
+    }
+
     // The state must hold on the native window too, which the browser view
     // may have replaced, and the whole window must fit the screen's free area.
     static void verifyMaximized(PageWindow &window)
@@ -99,26 +124,20 @@ private slots:
     }
 
     // The printout is the page's own text, with the header and the footer
-    // on every page, and no picture of a page.
+    // on every page, and no picture of a page; numbers of three digits keep
+    // their first one.
     void printedQuestionListIsText()
     {
-        constexpr int Questions = 40;
-        const QString bank = m_dir.filePath(QStringLiteral("bank/") + QuestionTable::FileName);
-        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("bank"))));
-        QVERIFY(TestBank::make(bank, Questions));
+        constexpr int Questions = 105;
+        const QString bank = makeBank(QStringLiteral("bank"), Questions);
+        QVERIFY(!bank.isEmpty());
         QuestionTable table;
         table.setTableName(bank);
         const QString page = m_dir.filePath(QuestionListPage::FileName);
         QVERIFY(QuestionListPage::write(table, QStringLiteral("Verze programu: 2002.A"), page));
         TWeb_Site window(page);
-        window.show();
-        QVERIFY(loaded(window));
-
-        const QString pdf = m_dir.filePath(QStringLiteral("list.pdf"));
-        const Printing::PdfRedirect redirect(pdf);
-        MessageBox::Script script;
-        QTest::mouseClick(window.BitBtn2, Qt::LeftButton);
-        QCOMPARE(script.requests().size(), std::size_t(0));
+        const QString pdf = printed(window, window.BitBtn2, QStringLiteral("list.pdf"));
+        QVERIFY(!pdf.isEmpty());
         const int pages = PdfReadBack::pageCount(pdf);
         QVERIFY(pages >= 2);
         QVERIFY(PdfReadBack::imageSizes(pdf).isEmpty());
@@ -136,6 +155,53 @@ private slots:
                                         TestBank::answerText('b', n), TestBank::answerText('c', n)})
                 QVERIFY2(all.contains(QRegularExpression(QRegularExpression::escape(line) + QStringLiteral("(?!\\d)"))),
                          qPrintable(line));
+            QVERIFY2(all.contains(QRegularExpression(QStringLiteral("(^|\\s)%1\\.\\s").arg(n))),
+                     qPrintable(QString::number(n)));
+        }
+    }
+
+    // A wrong answer is listed under its bank number, of up to five digits,
+    // whole on screen and on paper.
+    void printedReportKeepsWholeNumbers()
+    {
+        // Question n of the bank has number n * 10.
+        const QList<int> numbers = {10, 194, 6500};
+        const QString bank = makeBank(QStringLiteral("report-bank"), numbers.back());
+        QVERIFY(!bank.isEmpty());
+        QuestionTable table;
+        table.setTableName(bank);
+        FinishedTest test;
+        test.group = u'D';
+        for (int k = 0; k < numbers.size(); ++k) {
+            test.numbers[std::size_t(k)] = numbers[k] * 10;
+            test.answers[std::size_t(k)] = 1;
+            test.correct[std::size_t(k)] = 2;
+        }
+        TableQuestionSource source(table);
+        const QString page = m_dir.filePath(WrongAnswersPage::FileName);
+        QVERIFY(WrongAnswersPage::write(test, source, QStringLiteral("Verze programu: 2002.A"), page));
+        Tchybove_Otazky window(page);
+        const QString pdf = printed(window, window.Tisk, QStringLiteral("report.pdf"));
+        QVERIFY(!pdf.isEmpty());
+        // The printed page's margins are 19.05 mm; a marker whole on paper
+        // starts inside them.
+        const double leftMargin = 19.05 / 25.4 * 300;
+        QString all;
+        QList<PdfReadBack::Word> words;
+        for (int number = 1, pages = PdfReadBack::pageCount(pdf); number <= pages; ++number) {
+            all += PdfReadBack::text(pdf, number);
+            words += PdfReadBack::words(pdf, number);
+        }
+        for (int n : numbers) {
+            const QString listed = QStringLiteral("%1.").arg(n * 10);
+            QVERIFY2(all.contains(QRegularExpression(QStringLiteral("(^|\\s)%1\\s+%2(?!\\d)")
+                                                         .arg(QRegularExpression::escape(listed),
+                                                              QRegularExpression::escape(TestBank::questionText(n))))),
+                     qPrintable(all));
+            const auto marker = std::find_if(words.cbegin(), words.cend(),
+                                             [&](const PdfReadBack::Word &word) { return word.text == listed; });
+            QVERIFY2(marker != words.cend(), qPrintable(listed));
+            QVERIFY2(marker->left >= leftMargin, qPrintable(listed));
         }
     }
 

@@ -449,12 +449,16 @@ private slots:
                  u"Žádost o znehodnocení zbraně"_qs);
     }
 
-    // Every node text shows whole, the longest ones with a scroll bar.
+    // Every node text shows whole, the longest ones with a scroll bar. The
+    // forms' font fits them all into the tree; a larger one does not.
     void longNodeTextsShowWhole()
     {
         TUkazPrilohu viewer(annexes());
-        viewer.show();
         QTreeWidget &tree = *viewer.TreeView1;
+        QFont larger = tree.font();
+        larger.setPointSize(14);
+        tree.setFont(larger);
+        viewer.show();
         int widest = 0;
         for (const FormAnnex &annex : formAnnexes()) {
             QTreeWidgetItem *item = node(tree, annex.text);
@@ -469,6 +473,32 @@ private slots:
     }
 
     // The caption changes; picture and notes keep what they showed.
+    // The note heading's frame is black like the window's frame; only its
+    // caption is red, on white.
+    void noteHeadingFrameIsBlack()
+    {
+        TUkazPrilohu viewer(annexes());
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        auto *heading = viewer.findChild<QFrame *>(QStringLiteral("Panel3"));
+        QVERIFY(heading);
+        const QImage image = heading->grab().toImage();
+        const int middle = image.height() / 2;
+        QCOMPARE(image.pixelColor(0, middle), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(image.width() - 1, middle), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(middle, 0), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(3, 3), QColor(Qt::white));
+        auto *caption = heading->findChild<QLabel *>();
+        QVERIFY(caption);
+        QCOMPARE(caption->text(), QStringLiteral("Poznámka k formuláři:"));
+        QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QVERIFY(caption->font().bold());
+        bool redInside = false;
+        for (int x = 0; x < image.width() && !redInside; ++x)
+            redInside = image.pixelColor(x, middle) == QColor(Qt::red);
+        QVERIFY(redInside);
+    }
+
     void missingScanKeepsPictureAndNotes()
     {
         const FormAnnex &shown = formAnnexes()[3];

@@ -91,8 +91,11 @@ TUkazPrilohu::TUkazPrilohu(const QString &documentsFolder, QWidget *parent)
     BitBtn1 = ui->BitBtn1;
     WidgetLook::setPlainTextLabels(this);
     WidgetLook::setTextColor(ui->Label1, Colors::clRed);
+    // The panel's frame is drawn black, as the window's own; only its
+    // caption is red.
     WidgetLook::setBackground(ui->Panel3, Colors::clWhite);
-    WidgetLook::setTextColor(ui->Panel3, Colors::clRed);
+    WidgetLook::setTextColor(ui->Panel3, Colors::clBlack);
+    WidgetLook::setTextColor(ui->Panel3Caption, Colors::clRed);
     // Node texts show whole, with a scroll bar when they are wider than the tree.
     TreeView1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     WidgetLook::setColor(*TreeView1, QPalette::Base, Colors::clSilver);
@@ -101,8 +104,8 @@ TUkazPrilohu::TUkazPrilohu(const QString &documentsFolder, QWidget *parent)
     setUpNote(Memo2);
     BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
-    // No node chosen, no caption. An empty title would have the window
-    // system show the program's name in its place.
+    // No node chosen, no caption. For an empty title Qt hands the window
+    // manager the program's name instead, so the caption is one blank.
     setWindowTitle(QStringLiteral(" "));
     buildTree();
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, &TUkazPrilohu::TreeView1Change);

@@ -36,7 +36,8 @@ QByteArray readFile(const QString &path)
 }
 
 const QString ListHeader = QStringLiteral(
-    "<htm>\n<Title>Otázky k odborné způsobilosti podle §43 zákona 288/1995 Sb.</Title>\n<Body>\n<ol>\n"
+    "<htm>\n<Title>Otázky k odborné způsobilosti podle §43 zákona 288/1995 Sb.</Title>\n<Body>\n"
+    "<ol style=\"padding-left: 7em\">\n"
     "<b><font size=\"6\">\n<p align=\"center\">Otázky k testu Odborné způsobilosti:\n<font size=\"4\">\n"
     "<b><p align=\"center\">Platnost testového souboru:  01.06.2001\n<font color=\"#0000FF\"><font size=\"3\">\n");
 
@@ -47,7 +48,8 @@ const QString ListFooter = QStringLiteral(
     "jsou, ale jejich hodnocení je klasifikováno vždy \"Zodpovězeno v pořádku\" !\n</b></font>\n</Body>\n</htm>\n");
 
 const QString ReportHeader = QStringLiteral(
-    "<htm>\n<Title>Chyby provedené v testu</Title>\n<Body>\n<ol>\n<b><font color=\"#FF0000\"><font size=\"6\">\n"
+    "<htm>\n<Title>Chyby provedené v testu</Title>\n<Body>\n<ol style=\"padding-left: 7em\">\n"
+    "<b><font color=\"#FF0000\"><font size=\"6\">\n"
     "<p align=\"center\">Zobrazení chyb provedených v testu\n<font color=\"#0000FF\"><font size=\"4\">\n"
     "<br><p align=\"center\">Test pro skupinu: D (nutnost dosáhnout:  43 bodů.)\n<font size=\"5\">\n"
     "<u><p align=\"center\">Vámi dosažený počet bodů v testu: 40</u>\n<font size=\"4\">\n"

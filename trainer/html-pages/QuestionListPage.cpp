@@ -1,5 +1,6 @@
 #include "trainer/html-pages/QuestionListPage.h"
 
+#include "trainer/html-pages/NumberedList.h"
 #include "trainer/html-pages/PageFile.h"
 #include "trainer/question-table/QuestionTable.h"
 
@@ -18,7 +19,8 @@ void appendHeader(PageText &out)
 {
     out << QStringLiteral("<htm>")
         << QStringLiteral("<Title>Otázky k odborné způsobilosti podle §43 zákona 288/1995 Sb.</Title>")
-        << QStringLiteral("<Body>") << QStringLiteral("<ol>") << QStringLiteral("<b><font size=\"6\">")
+        << QStringLiteral("<Body>") << QStringLiteral("<ol") + NumberedListStyle + QStringLiteral(">")
+        << QStringLiteral("<b><font size=\"6\">")
         << QStringLiteral("<p align=\"center\">Otázky k testu Odborné způsobilosti:")
         << QStringLiteral("<font size=\"4\">")
         << QStringLiteral("<b><p align=\"center\">Platnost testového souboru:  01.06.2001")

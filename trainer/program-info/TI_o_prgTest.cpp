@@ -1,3 +1,4 @@
+#include "platform/ui/Application.h"
 #include "platform/ui/MessageBox.h"
 #include "trainer-components/shadow-label/TShadowLabel.h"
 #include "trainer-components/system-facts/SysFacts.h"
@@ -7,12 +8,15 @@
 #include "trainer/test-support/ModalDriver.h"
 
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -127,7 +131,42 @@ private slots:
         QVERIFY(script.requests().front().hadOwner);
         QVERIFY(window.isVisible());
     }
+
+    // The caption labels' runs of blanks were set for the forms' font: in
+    // it, the colons of a group stand one under another, give or take the
+    // two blanks that the texts' runs allow (the toolkit's wider default
+    // font shifts them by more).
+    void captionColonsLineUp_data()
+    {
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("Program info") << QStringList{"Label2", "Label3", "Label4", "Label5", "Label6"};
+        QTest::newRow("System info") << QStringList{"Label7", "Label8", "Label9", "Label11", "Label12"};
+    }
+    void captionColonsLineUp()
+    {
+        QFETCH(QStringList, labels);
+        TI_o_prg window(QStringLiteral("2002.A"), QStringLiteral("27.06.2002"), versionInfo);
+        QCOMPARE(QFontInfo(window.font()).family(), QStringLiteral("Liberation Sans"));
+        QList<int> colons;
+        for (const QString &name : labels) {
+            const auto *label = window.findChild<QLabel *>(name);
+            QVERIFY2(label, qPrintable(name));
+            const QString text = label->text();
+            const int colon = int(text.lastIndexOf(u':'));
+            QVERIFY2(colon > 0, qPrintable(text));
+            colons << label->x() + label->fontMetrics().horizontalAdvance(text.left(colon));
+        }
+        const auto [least, most] = std::minmax_element(colons.cbegin(), colons.cend());
+        const int twoBlanks = 2 * window.fontMetrics().horizontalAdvance(u' ');
+        QVERIFY2(*most - *least <= twoBlanks, qPrintable(QStringLiteral("colons at %1 to %2").arg(*least).arg(*most)));
+    }
 };
 
-QTEST_MAIN(TI_o_prgTest)
+int main(int argc, char *argv[])
+{
+    // The program's own application object, with its font substitutions.
+    Application app(argc, argv, QStringLiteral("Brelvik 2002"));
+    TI_o_prgTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TI_o_prgTest.moc"
