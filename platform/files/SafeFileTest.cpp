@@ -597,7 +597,7 @@ private slots:
         else
             result = SafeFile::replacePair(table, "new table", memo, big);
         QVERIFY(!result);
-        QVERIFY2(result.error().contains(QStringLiteral("No space left on device")), qPrintable(result.error()));
+        QVERIFY2(result.error().contains(QStringLiteral("na zařízení není místo")), qPrintable(result.error()));
         QCOMPARE(TestFiles::contentOf(table), QByteArray("old table"));
         QCOMPARE(TestFiles::contentOf(memo), QByteArray("old memo"));
         QCOMPARE(QDir(disk.filePath(QString())).entryList(QDir::Files), QStringList({"q.dbf", "q.dbt"}));

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/files/SafeFile.h"
+
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -31,8 +32,7 @@ inline void put(const QString &path, const QByteArray &bytes)
 // ("old") copy beside the file `targetName`, with `random` as its random part.
 inline QString ownCopy(const QString &targetName, const QString &kind, const QString &random = QStringLiteral("AbC123"))
 {
-    return u'.' + targetName + u'.' + QFileInfo(QCoreApplication::applicationFilePath()).fileName() + u'-' + kind
-           + u'-' + random;
+    return u'.' + targetName + u'.' + SafeFile::identity() + u'-' + kind + u'-' + random;
 }
 
 // Every entry under `folder`, links not followed, with what it is: a file's

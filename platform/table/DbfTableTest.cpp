@@ -986,7 +986,7 @@ for (a, b), c in zip(values, texts):
                 ++posted;
         }
         QVERIFY(!failed);
-        QVERIFY2(failed.error().contains(QStringLiteral("No space left on device")), qPrintable(failed.error()));
+        QVERIFY2(failed.error().contains(QStringLiteral("na zařízení není místo")), qPrintable(failed.error()));
         if (creating) {
             QCOMPARE(QDir(disk.filePath(QString())).entryList(QDir::Files), QStringList({"filler"}));
             return;

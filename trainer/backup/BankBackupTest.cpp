@@ -21,7 +21,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -131,7 +130,7 @@ private slots:
         const Result<> done = BankBackup::backup(program.table(), program.zaloha(), BackupTime);
         QVERIFY(!done);
         QVERIFY2(done.error().contains(info), qPrintable(done.error()));
-        QVERIFY2(done.error().contains(QString::fromLocal8Bit(std::strerror(EISDIR))), qPrintable(done.error()));
+        QVERIFY2(done.error().contains(QStringLiteral("je to adresář")), qPrintable(done.error()));
     }
 
     void restorePutsTheBackupInPlaceOfAnOpenBank()
