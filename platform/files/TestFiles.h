@@ -10,7 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <grp.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Reading and planting whole files in tests, beside the code under test.
 namespace TestFiles {
@@ -33,6 +37,34 @@ inline void put(const QString &path, const QByteArray &bytes)
 inline QString ownCopy(const QString &targetName, const QString &kind, const QString &random = QStringLiteral("AbC123"))
 {
     return u'.' + targetName + u'.' + SafeFile::identity() + u'-' + kind + u'-' + random;
+}
+
+// Another local user, and a group that it shares with the user running the
+// tests (who, being root, belongs to any).
+inline constexpr uid_t OtherUser = 4242;
+inline constexpr gid_t OtherUsersGroup = 4242;
+inline constexpr gid_t SharedGroup = 4343;
+
+// Runs `attempt` in a child process as OtherUser, a member of SharedGroup;
+// its exit status: 0 when it returned true, 1 when false, else -1. Needs root.
+inline int asOtherUser(const std::function<bool()> &attempt)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const gid_t groups[] = {SharedGroup};
+        if (::setgroups(1, groups) != 0 || ::setgid(OtherUsersGroup) != 0 || ::setuid(OtherUser) != 0)
+            ::_exit(2);
+        ::_exit(attempt() ? 0 : 1);
+    }
+    int status = -1;
+    const bool waited = child > 0 && ::waitpid(child, &status, 0) == child;
+    return waited && WIFEXITED(status) && WEXITSTATUS(status) < 2 ? WEXITSTATUS(status) : -1;
+}
+
+// Gives a name (a link itself, not what it names) to OtherUser.
+inline bool giveToOtherUser(const QString &path)
+{
+    return ::lchown(QFile::encodeName(path).constData(), OtherUser, OtherUsersGroup) == 0;
 }
 
 // Every entry under `folder`, links not followed, with what it is: a file's

@@ -177,6 +177,7 @@ QString moduleNotLoaded(const QString &module)
         .arg(module);
 }
 
+QString pictureNotDecoded() { return QStringLiteral("Obrázek nelze přečíst: jeho formát je neznámý, nebo je poškozen."); }
 QString pictureEndsEarly() { return QStringLiteral("Soubor obrázku předčasně končí."); }
 QString windowsMetafileDamaged() { return QStringLiteral("Metasoubor Windows je poškozen."); }
 QString notAWindowsMetafile() { return QStringLiteral("Soubor není metasoubor Windows."); }

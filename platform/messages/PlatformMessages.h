@@ -55,6 +55,7 @@ QString moduleNotLoaded(const QString &module);
 
 // Pictures.
 QString pictureEndsEarly();
+QString pictureNotDecoded();
 QString windowsMetafileDamaged();
 QString notAWindowsMetafile();
 QString enhancedMetafileDamaged();
