@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,7 +17,10 @@
 #include <QtEndian>
 
 #include <functional>
+#include <csignal>
+#include <fcntl.h>
 #include <set>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -787,6 +791,49 @@ t.close()
         QCOMPARE(table.state(), DbfTable::State::Browse);
         QVERIFY(table.eof());
         QCOMPARE(storedMemos(), QStringList({"a", QStringLiteral("změna")}));
+    }
+
+    // Anyone who may read a table may hold a lock on it for ever: an open
+    // and a post wait a few seconds at most, and say so in Czech.
+    void tableLockedByAnotherProgramIsNotWaitedFor_data()
+    {
+        QTest::addColumn<bool>("exclusive");
+        QTest::newRow("held for writing") << true;
+        QTest::newRow("held for reading") << false;
+    }
+    void tableLockedByAnotherProgramIsNotWaitedFor()
+    {
+        QFETCH(bool, exclusive);
+        QVERIFY(DbfTable::create(m_table, kColumns));
+        DbfTable table;
+        QVERIFY(table.open(m_table));
+        int held[2];
+        QVERIFY(::pipe(held) == 0);
+        const pid_t holder = ::fork();
+        QVERIFY(holder >= 0);
+        if (holder == 0) {
+            const int file = ::open(QFile::encodeName(m_table).constData(), O_RDONLY);
+            ::flock(file, exclusive ? LOCK_EX : LOCK_SH);
+            (void)!::write(held[1], "x", 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char got = 0;
+        QCOMPARE(::read(held[0], &got, 1), ssize_t(1));
+        QElapsedTimer waited;
+        waited.start();
+        const Result<> opened = exclusive ? DbfTable().open(m_table) : Result<>();
+        const Result<> posted = appendRow(table, {"1", "memo", "T", "", "", ""});
+        const qint64 elapsed = waited.elapsed();
+        ::kill(holder, SIGKILL);
+        ::waitpid(holder, nullptr, 0);
+        ::close(held[0]);
+        ::close(held[1]);
+        QVERIFY(!posted);
+        QVERIFY2(posted.error().contains(QStringLiteral("drží ho jiný program")), qPrintable(posted.error()));
+        if (exclusive)
+            QVERIFY2(!opened && opened.error().contains(QStringLiteral("nelze zamknout")), qPrintable(opened.error()));
+        QVERIFY2(elapsed < 20000, qPrintable(QString::number(elapsed)));
     }
 
     // Two programs append at once while a third keeps opening the table.
