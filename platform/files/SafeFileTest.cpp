@@ -11,7 +11,6 @@
 
 #include <csignal>
 #include <functional>
-#include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -830,28 +829,14 @@ private slots:
         TestFiles::put(pathOf("q.dbf"), "table");
         TestFiles::put(pathOf("q.dbt"), "memo");
         TestFiles::put(pathOf("q.dbf.pair-journal"), "held");
-        int held[2];
-        QCOMPARE(::pipe(held), 0);
-        const pid_t holder = ::fork();
-        QVERIFY(holder >= 0);
-        if (holder == 0) {
-            const int journal = ::open(QFile::encodeName(pathOf("q.dbf.pair-journal")).constData(), O_RDONLY);
-            ::flock(journal, LOCK_SH);
-            (void)!::write(held[1], "x", 1);
-            ::pause();
-            ::_exit(0);
-        }
-        char got = 0;
-        QCOMPARE(::read(held[0], &got, 1), ssize_t(1));
+        QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+        const TestFiles::LockHolder holder(pathOf("q.dbf.pair-journal"), false);
+        QVERIFY(holder.holding());
         QElapsedTimer waited;
         waited.start();
         const Result<> finished = SafeFile::finishPairReplace(pathOf("q.dbf"), pathOf("q.dbt"));
         const Result<> replaced = SafeFile::replacePair(pathOf("q.dbf"), "new", pathOf("q.dbt"), "new");
         const qint64 elapsed = waited.elapsed();
-        ::kill(holder, SIGKILL);
-        ::waitpid(holder, nullptr, 0);
-        ::close(held[0]);
-        ::close(held[1]);
         QVERIFY(!finished);
         QVERIFY(!replaced);
         QVERIFY2(elapsed < 15000, qPrintable(QString::number(elapsed)));

@@ -10,8 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +69,50 @@ inline bool giveToOtherUser(const QString &path)
 {
     return ::lchown(QFile::encodeName(path).constData(), OtherUser, OtherUsersGroup) == 0;
 }
+
+// Another program that holds a flock() lock on a file until the object goes;
+// as root it runs as OtherUser, who only needs to be able to read the file
+// (and to reach its folder).
+class LockHolder
+{
+public:
+    LockHolder(const QString &path, bool exclusive)
+    {
+        int held[2];
+        if (::pipe(held) != 0)
+            return;
+        m_holder = ::fork();
+        if (m_holder == 0) {
+            if (::geteuid() == 0 && (::setgid(OtherUsersGroup) != 0 || ::setuid(OtherUser) != 0))
+                ::_exit(2);
+            const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+            if (file < 0 || ::flock(file, exclusive ? LOCK_EX : LOCK_SH) != 0)
+                ::_exit(1);
+            (void)!::write(held[1], "x", 1);
+            ::pause();
+            ::_exit(0);
+        }
+        ::close(held[1]);
+        char got = 0;
+        m_holding = m_holder > 0 && ::read(held[0], &got, 1) == 1;
+        ::close(held[0]);
+    }
+    ~LockHolder()
+    {
+        if (m_holder > 0) {
+            ::kill(m_holder, SIGKILL);
+            ::waitpid(m_holder, nullptr, 0);
+        }
+    }
+    LockHolder(const LockHolder &) = delete;
+    LockHolder &operator=(const LockHolder &) = delete;
+
+    bool holding() const { return m_holding; }
+
+private:
+    pid_t m_holder = -1;
+    bool m_holding = false;
+};
 
 // Every entry under `folder`, links not followed, with what it is: a file's
 // content (its size only beyond 1 MB), a link's target, or its kind.

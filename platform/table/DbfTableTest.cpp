@@ -17,10 +17,8 @@
 #include <QtEndian>
 
 #include <functional>
-#include <csignal>
-#include <fcntl.h>
 #include <set>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -807,28 +805,14 @@ t.close()
         QVERIFY(DbfTable::create(m_table, kColumns));
         DbfTable table;
         QVERIFY(table.open(m_table));
-        int held[2];
-        QVERIFY(::pipe(held) == 0);
-        const pid_t holder = ::fork();
-        QVERIFY(holder >= 0);
-        if (holder == 0) {
-            const int file = ::open(QFile::encodeName(m_table).constData(), O_RDONLY);
-            ::flock(file, exclusive ? LOCK_EX : LOCK_SH);
-            (void)!::write(held[1], "x", 1);
-            ::pause();
-            ::_exit(0);
-        }
-        char got = 0;
-        QCOMPARE(::read(held[0], &got, 1), ssize_t(1));
+        QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+        const TestFiles::LockHolder holder(m_table, exclusive);
+        QVERIFY(holder.holding());
         QElapsedTimer waited;
         waited.start();
         const Result<> opened = exclusive ? DbfTable().open(m_table) : Result<>();
         const Result<> posted = appendRow(table, {"1", "memo", "T", "", "", ""});
         const qint64 elapsed = waited.elapsed();
-        ::kill(holder, SIGKILL);
-        ::waitpid(holder, nullptr, 0);
-        ::close(held[0]);
-        ::close(held[1]);
         QVERIFY(!posted);
         QVERIFY2(posted.error().contains(QStringLiteral("drží ho jiný program")), qPrintable(posted.error()));
         if (exclusive)
