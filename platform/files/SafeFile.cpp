@@ -9,8 +9,8 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <future>
 #include <optional>
@@ -136,9 +136,9 @@ void giveAttributes(const QFileDevice &file, const std::optional<struct stat> &o
 
 // A replace holds a shared lock on each file it stages or keeps for as long
 // as it runs; removeLeftovers() takes only files that nobody holds, and the
-// kernel lets go of a stopped program's locks.
-// A kept old file is the user's file under a second name, which anyone
-// who reads it may hold locked: the mark is not waited for.
+// kernel lets go of a stopped program's locks. A kept old file is the user's
+// file under a second name, which anyone who reads it may hold locked: the
+// mark is not waited for.
 void markInUse(const QFileDevice &file)
 {
     ::flock(file.handle(), LOCK_SH | LOCK_NB);
@@ -567,7 +567,10 @@ Result<> replaceResolved(const QString &firstPath, const QByteArray &firstConten
     if (const Result<> staged = stage(second, secondPath, secondContent, links); !staged)
         return failure(secondPath, staged.error());
 
-    const bool hadFirst = isPlainFile(firstPath);
+    // Under a name that others may write, only a file of the user's own is
+    // worth keeping: a planted one may not even be readable.
+    const bool hadFirst =
+        links == Links::Replace ? attributesOf(firstPath, links).has_value() : isPlainFile(firstPath);
     QFile kept;
     const QString oldFirst = hadFirst ? keepOld(firstPath, kept) : QString();
     if (hadFirst && oldFirst.isEmpty())
@@ -649,9 +652,11 @@ Result<> finishResolved(const QString &firstPath, const QString &secondPath)
     // journal, and is neither followed nor waited on. A path too long for a
     // journal's name has none.
     struct stat named {};
-    if (!statusOf(journalPath, named))
-        return errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG ? Result<>()
-                                                                             : Result<>(damaged(FileSystem::systemError()));
+    if (!statusOf(journalPath, named)) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)
+            return {};
+        return damaged(FileSystem::systemError());
+    }
     if (!S_ISREG(named.st_mode))
         return damaged(PlatformMessages::notARegularFile());
     if (named.st_size > JournalLimit)
