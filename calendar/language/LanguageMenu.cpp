@@ -12,6 +12,7 @@
 #include "calendar/main-window/TForm2.h"
 #include "platform/files/FileSystem.h"
 #include "platform/files/PathResolver.h"
+#include "platform/files/SafeFile.h"
 #include "platform/text/TextLineFile.h"
 #include "platform/ui/Application.h"
 
@@ -58,7 +59,9 @@ Result<> writeSettings()
     const Result<QByteArray> held = FileSystem::readWholeFile(path);
     if (held && *held == TextLineFile::encode(Form2->DataMemo, last))
         return {};
-    return TextLineFile::write(path, Form2->DataMemo, last);
+    // A fixed name in the program folder: a link standing there is replaced,
+    // never written through.
+    return SafeFile::replace(path, TextLineFile::encode(Form2->DataMemo, last), SafeFile::Links::Replace);
 }
 
 Result<> writeBuiltInCzech()

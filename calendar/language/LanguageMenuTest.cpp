@@ -28,7 +28,6 @@
 #include <QTest>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 using Answer = MessageBox::Result;
@@ -393,7 +392,7 @@ void LanguageMenuTest::menuWriteFailureGivesTheReason()
     LanguageMenu::ChangeLanguage(1);
     QCOMPARE(messages().size(), 1);
     QVERIFY2(messages().last().contains(settings), qPrintable(messages().last()));
-    QVERIFY2(messages().last().contains(QString::fromLocal8Bit(std::strerror(EISDIR))), qPrintable(messages().last()));
+    QVERIFY2(messages().last().contains(QStringLiteral("je to adresář")), qPrintable(messages().last()));
 }
 
 void LanguageMenuTest::menuChoiceIsSavedUnderItsCaption()

@@ -8,7 +8,11 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <optional>
+#include <sys/file.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,7 +57,7 @@ Result<> copyFile(const QString &from, const QString &to)
 {
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        return Failure{PlatformMessages::cannotRead(from, source.errorString())};
+        return Failure{PlatformMessages::cannotRead(from, PlatformMessages::systemReason(source.errorString()))};
     bool readFailed = false;
     Result<> copied = SafeFile::replaceWith(to, [&source, &readFailed](QIODevice &out) {
         char buffer[64 * 1024];
@@ -71,7 +75,7 @@ Result<> copyFile(const QString &from, const QString &to)
     });
     // The copy failed for the source's sake, which the target's message would not tell.
     if (readFailed)
-        return Failure{PlatformMessages::cannotRead(from, source.errorString())};
+        return Failure{PlatformMessages::cannotRead(from, PlatformMessages::systemReason(source.errorString()))};
     return copied;
 }
 
@@ -80,7 +84,7 @@ Result<> deleteFile(const QString &path)
     QFile file(path);
     if (file.remove())
         return {};
-    return Failure{PlatformMessages::cannotDelete(path, file.errorString())};
+    return Failure{PlatformMessages::cannotDelete(path, PlatformMessages::systemReason(file.errorString()))};
 }
 
 namespace {
@@ -155,7 +159,7 @@ Result<> writeFully(int descriptor, QByteArrayView bytes, qint64 offset)
         if (written < 0)
             return Failure{systemError()};
         if (written == 0)
-            return Failure{QString::fromLocal8Bit(std::strerror(ENOSPC))};
+            return Failure{PlatformMessages::systemReason(ENOSPC)};
         next += written;
         left -= written;
         if (offset >= 0)
@@ -166,7 +170,82 @@ Result<> writeFully(int descriptor, QByteArrayView bytes, qint64 offset)
 
 QString systemError()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return PlatformMessages::systemReason(errno);
+}
+
+namespace {
+
+extern "C" void wakeFromWait(int) {}
+
+// A signal of the program's own that ends a wait in the kernel with EINTR:
+// its handler does nothing and asks for no restart.
+int wakeSignal()
+{
+    static const int signal = [] {
+        const int chosen = SIGRTMIN + 5;
+        struct sigaction action {};
+        action.sa_handler = wakeFromWait;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(chosen, &action, nullptr);
+        return chosen;
+    }();
+    return signal;
+}
+
+// Wakes the calling thread every tenth of a second while it lives.
+class WakeTimer
+{
+public:
+    WakeTimer()
+    {
+        struct sigevent event {};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = wakeSignal();
+        event._sigev_un._tid = ::gettid();
+        m_made = ::timer_create(CLOCK_MONOTONIC, &event, &m_timer) == 0;
+        const struct itimerspec every{{0, 100'000'000}, {0, 100'000'000}};
+        m_made = m_made && ::timer_settime(m_timer, 0, &every, nullptr) == 0;
+    }
+    ~WakeTimer()
+    {
+        if (m_made)
+            ::timer_delete(m_timer);
+    }
+    WakeTimer(const WakeTimer &) = delete;
+    WakeTimer &operator=(const WakeTimer &) = delete;
+
+    bool made() const { return m_made; }
+
+private:
+    timer_t m_timer{};
+    bool m_made = false;
+};
+
+} // namespace
+
+Result<> lockWithin(int descriptor, int operation)
+{
+    // Another user who can read a file can hold a lock on it for ever. The
+    // wait is in the kernel, which hands the lock over as soon as it is let
+    // go, and the timer's signal looks at the clock in between.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    std::optional<WakeTimer> timer;
+    for (;;) {
+        const int mode = timer && timer->made() ? 0 : LOCK_NB;
+        if (::flock(descriptor, operation | mode) == 0)
+            return {};
+        // A file system that keeps no locks is used as by one program.
+        if (errno == ENOLCK || errno == EOPNOTSUPP)
+            return {};
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return Failure{systemError()};
+        if (std::chrono::steady_clock::now() >= deadline)
+            return Failure{PlatformMessages::heldByAnotherProgram()};
+        if (!timer)
+            timer.emplace();
+        else if (!timer->made())
+            ::usleep(10000);
+    }
 }
 
 Descriptor::~Descriptor()

@@ -38,8 +38,12 @@ Result<QByteArray> readWholeFile(const QString &path, qint64 limit = ReadLimit);
 // at the file's position; a short write is carried on. A failure gives the
 // system's reason ("No space left on device").
 Result<> writeFully(int descriptor, QByteArrayView bytes, qint64 offset = -1);
-// The system's reason for the last failed call.
+// The system's reason for the last failed call, in Czech.
 QString systemError();
+// flock()s `descriptor` (LOCK_SH or LOCK_EX), trying for three seconds at
+// most: a lock that another program or user keeps longer is a failure that
+// says so. On a file system that keeps no locks it succeeds without one.
+Result<> lockWithin(int descriptor, int operation);
 
 // An open file descriptor (or -1), closed when it goes.
 class Descriptor

@@ -8,7 +8,6 @@
 #include <QTest>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 
 class FileSystemTest : public QObject
@@ -115,7 +114,7 @@ private slots:
         QTest::newRow("link to /dev/zero") << "zero" << "není to obyčejný soubor";
         QTest::newRow("/dev/null") << "/dev/null" << "není to obyčejný soubor";
         QTest::newRow("folder") << "folder" << "není to obyčejný soubor";
-        QTest::newRow("missing") << "missing" << QString::fromLocal8Bit(std::strerror(ENOENT));
+        QTest::newRow("missing") << "missing" << QStringLiteral("soubor nebo adresář neexistuje");
         QTest::newRow("larger than the limit") << "large" << "je větší než 1 MB";
     }
     // None of them is waited on or read: a pipe without a writer would block
@@ -160,18 +159,19 @@ private slots:
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("named");
-        QTest::addColumn<int>("error");
-        QTest::newRow("copy of a missing file") << "copy absent.dbf" << "absent.dbf" << ENOENT;
-        QTest::newRow("copy into a missing folder") << "copy t.dbf no/such/folder.dbf" << "no/such/folder.dbf" << ENOENT;
-        QTest::newRow("folder without its parent") << "folder no/parent" << "no/parent" << ENOENT;
-        QTest::newRow("folder over a file") << "folder plain" << "plain" << EEXIST;
-        QTest::newRow("deletion of a missing file") << "delete gone.txt" << "gone.txt" << ENOENT;
+        QTest::addColumn<QString>("reason");
+        const QString missing = QStringLiteral("soubor nebo adresář neexistuje");
+        QTest::newRow("copy of a missing file") << "copy absent.dbf" << "absent.dbf" << missing;
+        QTest::newRow("copy into a missing folder") << "copy t.dbf no/such/folder.dbf" << "no/such/folder.dbf" << missing;
+        QTest::newRow("folder without its parent") << "folder no/parent" << "no/parent" << missing;
+        QTest::newRow("folder over a file") << "folder plain" << "plain" << QStringLiteral("soubor již existuje");
+        QTest::newRow("deletion of a missing file") << "delete gone.txt" << "gone.txt" << missing;
     }
     void failuresGiveTheSystemsReason()
     {
         QFETCH(QString, operation);
         QFETCH(QString, named);
-        QFETCH(int, error);
+        QFETCH(QString, reason);
         TestFiles::put(pathOf("t.dbf"), "kept");
         TestFiles::put(pathOf("plain"), "x");
         const QStringList words = operation.split(u' ');
@@ -180,7 +180,7 @@ private slots:
                                                  : FileSystem::deleteFile(pathOf(words[1]));
         QVERIFY(!done);
         QVERIFY2(done.error().contains(pathOf(named)), qPrintable(done.error()));
-        QVERIFY2(done.error().contains(QString::fromLocal8Bit(std::strerror(error))), qPrintable(done.error()));
+        QVERIFY2(done.error().contains(reason), qPrintable(done.error()));
     }
 };
 

@@ -3,14 +3,17 @@
 #include "platform/files/FileSystem.h"
 #include "platform/messages/PlatformMessages.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <future>
+#include <optional>
 #include <utility>
 #include <fcntl.h>
 #include <openssl/evp.h>
@@ -63,9 +66,25 @@ private:
     Result<> m_lastWrite;
 };
 
+std::function<void()> g_betweenPairRenames;
+std::function<void()> g_beforeEveryChange;
+
+void beforeChange()
+{
+    if (g_beforeEveryChange)
+        g_beforeEveryChange();
+}
+
 bool renameOver(const QString &from, const QString &to)
 {
+    beforeChange();
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool removeName(const QString &path)
+{
+    beforeChange();
+    return ::unlink(QFile::encodeName(path).constData()) == 0;
 }
 
 // A link is written through to the file it names, which stays a link.
@@ -77,34 +96,60 @@ QString finalTarget(const QString &path)
     return file.isSymLink() ? path : file.filePath();
 }
 
-QFileDevice::Permissions permissionsFor(const QString &target)
+QString targetOf(const QString &path, Links links)
 {
-    const QFileInfo existing(target);
-    if (existing.exists())
-        return existing.permissions();
-    return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-           | QFileDevice::ReadOther;
+    return links == Links::Follow ? finalTarget(path) : path;
 }
 
-std::function<void()> g_betweenPairRenames;
+// What a replaced file keeps from the one it replaces; nothing for a new
+// file. Under a name that others may write, only a plain file of the user's
+// own passes anything on: a planted file's mode would let its planter in.
+std::optional<struct stat> attributesOf(const QString &target, Links links)
+{
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(target);
+    if ((links == Links::Follow ? ::stat(name.constData(), &status) : ::lstat(name.constData(), &status)) != 0
+        || !S_ISREG(status.st_mode) || (links == Links::Replace && status.st_uid != ::geteuid()))
+        return std::nullopt;
+    return status;
+}
+
+// Owner and group first: a change of owner clears the set-user bits that
+// the mode then gives. A mode whose owner could not be given is set without
+// those bits. What the system refuses is left, as a desktop's file replace
+// leaves it.
+void giveAttributes(const QFileDevice &file, const std::optional<struct stat> &old)
+{
+    const int descriptor = file.handle();
+    if (!old) {
+        (void)::fchmod(descriptor, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+        return;
+    }
+    mode_t mode = old->st_mode & 07777;
+    if (::fchown(descriptor, old->st_uid, old->st_gid) != 0) {
+        mode &= ~mode_t(S_ISUID);
+        if (::fchown(descriptor, uid_t(-1), old->st_gid) != 0)
+            mode &= ~mode_t(S_ISGID);
+    }
+    (void)::fchmod(descriptor, mode);
+}
 
 // A replace holds a shared lock on each file it stages or keeps for as long
 // as it runs; removeLeftovers() takes only files that nobody holds, and the
-// kernel lets go of a stopped program's locks.
+// kernel lets go of a stopped program's locks. A kept old file is the user's
+// file under a second name, which anyone who reads it may hold locked: the
+// mark is not waited for.
 void markInUse(const QFileDevice &file)
 {
-    ::flock(file.handle(), LOCK_SH);
+    ::flock(file.handle(), LOCK_SH | LOCK_NB);
 }
 
-// The running program's file name. The copies a replace stages or keeps carry
-// it: no user names a file so by hand, and no other program takes them.
-const QString &programName()
+// The copies a replace stages or keeps carry it: no user names a file so by
+// hand, and every copy and build of the program knows them as its own.
+QString &programIdentity()
 {
-    static const QString name = [] {
-        const QString file = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).fileName();
-        return file.isEmpty() ? QStringLiteral("program") : file;
-    }();
-    return name;
+    static QString identity = QStringLiteral("program");
+    return identity;
 }
 
 enum class Copy { Staged, Kept };
@@ -114,13 +159,42 @@ QString kindOf(Copy copy)
     return copy == Copy::Staged ? QStringLiteral("new") : QStringLiteral("old");
 }
 
-// A copy beside `target`: ".<name>.<program>-new-XXXXXX" for staged new
+constexpr qsizetype NameLimit = 255;
+
+// `name` cut to `room` bytes where it is longer: its start, at a character's
+// bound, and a hash of the whole name, so that two long names that begin
+// alike still get names of their own.
+QString fitted(const QString &name, qsizetype room)
+{
+    const QByteArray bytes = QFile::encodeName(name);
+    if (bytes.size() <= room)
+        return name;
+    const QByteArray mark = '~' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(8);
+    qsizetype keep = std::max<qsizetype>(0, room - mark.size());
+    while (keep > 0 && (bytes[keep] & 0xC0) == 0x80)
+        --keep;
+    return QFile::decodeName(bytes.left(keep) + mark);
+}
+
+QString copySuffix(Copy copy)
+{
+    return u'.' + programIdentity() + u'-' + kindOf(copy) + QStringLiteral("-XXXXXX");
+}
+
+// The part of a copy's name that stands for the target's name: the name
+// itself, or as much of it as leaves room for the rest (the same for both
+// kinds, which are equally long).
+QString copyStem(const QString &targetName)
+{
+    return fitted(targetName, NameLimit - 1 - QFile::encodeName(copySuffix(Copy::Staged)).size());
+}
+
+// A copy beside `target`: ".<name>.<identity>-new-XXXXXX" for staged new
 // content, "-old-" for a kept old one.
 QString copyTemplate(const QString &target, Copy copy)
 {
     const QFileInfo file(target);
-    return file.path() + QStringLiteral("/.") + file.fileName() + u'.' + programName() + u'-' + kindOf(copy)
-           + QStringLiteral("-XXXXXX");
+    return file.path() + QStringLiteral("/.") + copyStem(file.fileName()) + copySuffix(copy);
 }
 
 // The names copyTemplate() gives, with the letters and digits that fill in a
@@ -129,12 +203,12 @@ QRegularExpression copyPattern(const QStringList &targetNames, const QList<Copy>
 {
     QStringList names;
     for (const QString &name : targetNames)
-        names << QRegularExpression::escape(name);
+        names << QRegularExpression::escape(copyStem(name));
     QStringList kinds;
     for (const Copy copy : copies)
         kinds << kindOf(copy);
     return QRegularExpression(QStringLiteral("^\\.(%1)\\.%2-(%3)-[A-Za-z0-9]{6}$")
-                                  .arg(names.join(u'|'), QRegularExpression::escape(programName()), kinds.join(u'|')));
+                                  .arg(names.join(u'|'), QRegularExpression::escape(programIdentity()), kinds.join(u'|')));
 }
 
 bool isCopyOf(const QString &name, const QString &targetName, Copy copy)
@@ -179,7 +253,7 @@ Result<> removeUnlessHeld(const QString &path)
         return cannot(PlatformMessages::notARegularFile());
     if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
         return errno == EWOULDBLOCK ? Result<>() : cannot(FileSystem::systemError());
-    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+    if (!removeName(path) && errno != ENOENT)
         return cannot(FileSystem::systemError());
     return {};
 }
@@ -190,7 +264,7 @@ Result<> openStaged(QTemporaryFile &temp, const QString &target)
 {
     temp.setFileTemplate(copyTemplate(target, Copy::Staged));
     if (!temp.open())
-        return Failure{temp.errorString()};
+        return Failure{PlatformMessages::systemReason(temp.errorString())};
     markInUse(temp);
     return {};
 }
@@ -201,18 +275,18 @@ Result<> stageOwnerOnly(QTemporaryFile &temp, const QString &target, const QByte
 {
     if (Result<> opened = openStaged(temp, target); !opened)
         return opened;
+    beforeChange();
     if (Result<> written = FileSystem::writeFully(temp.handle(), content); !written)
         return written;
     return flushToDisk(temp);
 }
 
-// The same, with the permissions of the file it replaces.
-Result<> stage(QTemporaryFile &temp, const QString &target, const QByteArray &content)
+// The same, with the attributes of the file it replaces.
+Result<> stage(QTemporaryFile &temp, const QString &target, const QByteArray &content, Links links)
 {
     if (Result<> staged = stageOwnerOnly(temp, target, content); !staged)
         return staged;
-    if (!temp.setPermissions(permissionsFor(target)))
-        return Failure{temp.errorString()};
+    giveAttributes(temp, attributesOf(target, links));
     return {};
 }
 
@@ -227,6 +301,7 @@ QString keepOld(const QString &path, QFile &kept)
             return {};
         name = reserve.fileName();
     }
+    beforeChange();
     if (::link(QFile::encodeName(path).constData(), QFile::encodeName(name).constData()) != 0
         && !QFile::copy(path, name))
         return {};
@@ -238,9 +313,17 @@ QString keepOld(const QString &path, QFile &kept)
 
 const QString JournalSuffix = QStringLiteral(".pair-journal");
 
+// "<first>.pair-journal" beside the first file, its name shortened as a
+// copy's is where it must be.
+QString journalNameFor(const QString &firstName)
+{
+    return fitted(firstName, NameLimit - JournalSuffix.size()) + JournalSuffix;
+}
+
 QString journalPathFor(const QString &firstPath)
 {
-    return firstPath + JournalSuffix;
+    const QFileInfo first(firstPath);
+    return first.path() + u'/' + journalNameFor(first.fileName());
 }
 
 // SHA-256 through the system's crypto library, which uses the processor's
@@ -282,15 +365,19 @@ QByteArray contentHash(const QByteArray &content)
     return hash.result();
 }
 
-// Empty when the file cannot be read.
+// Empty when the name is no plain file or cannot be read: a link is not
+// followed, nor a named pipe waited on.
 QByteArray fileHash(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const FileSystem::Descriptor file(openName(path));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return {};
     ContentHash hash;
     char buffer[64 * 1024];
-    for (qint64 got; (got = file.read(buffer, sizeof buffer)) != 0;) {
+    for (ssize_t got; (got = ::read(file.get(), buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got < 0)
             return {};
         hash.add(buffer, got);
@@ -411,7 +498,7 @@ private:
     {
         if (keptFirst.isEmpty()) {
             struct stat status {};
-            return !statusOf(second, status) && QFile::remove(first);
+            return !statusOf(second, status) && removeName(first);
         }
         return isPlainFile(keptFirst) && renameOver(keptFirst, first);
     }
@@ -427,40 +514,47 @@ constexpr qint64 JournalLimit = 64 * 1024;
 
 } // namespace
 
-Result<> replaceWith(const QString &path, const Writer &write)
+Result<> replaceWith(const QString &path, const Writer &write, Links links)
 {
-    const QString target = finalTarget(path);
+    const QString target = targetOf(path, links);
     QTemporaryFile staged;
     if (const Result<> opened = openStaged(staged, target); !opened)
         return failure(path, opened.error());
     DescriptorWriter out(staged);
+    beforeChange();
     if (!write(out))
         return failure(path, out.lastWrite() ? PlatformMessages::contentNotMade() : out.lastWrite().error());
     if (const Result<> flushed = flushToDisk(staged); !flushed)
         return failure(path, flushed.error());
-    if (!staged.setPermissions(permissionsFor(target)))
-        return failure(path, staged.errorString());
+    giveAttributes(staged, attributesOf(target, links));
     if (!renameOver(staged.fileName(), target))
         return failure(path, FileSystem::systemError());
     staged.setAutoRemove(false);
     return {};
 }
 
-Result<> replace(const QString &path, const QByteArray &content)
+Result<> replace(const QString &path, const QByteArray &content, Links links)
 {
-    return replaceWith(path, [&content](QIODevice &out) {
-        return out.write(content) == content.size();
-    });
+    return replaceWith(
+        path, [&content](QIODevice &out) { return out.write(content) == content.size(); }, links);
 }
 
-Result<> replacePair(const QString &firstPath, const QByteArray &firstContent,
-                     const QString &secondPath, const QByteArray &secondContent)
+namespace {
+
+Result<> finishResolved(const QString &firstPath, const QString &secondPath);
+void removeCopies(const QString &target, const QList<Copy> &copies, bool withJournal);
+
+// Both targets are the files to replace, links already followed where they are.
+Result<> replaceResolved(const QString &firstPath, const QByteArray &firstContent, const QString &secondPath,
+                         const QByteArray &secondContent, Links links)
 {
     // An earlier replace of the pair that stopped part-way is settled first:
     // its journal would be overwritten, and its copies left for ever.
     for (const auto &[one, other] : {std::pair(firstPath, secondPath), std::pair(secondPath, firstPath)})
-        if (const Result<> settled = finishPairReplace(one, other); !settled)
+        if (const Result<> settled = finishResolved(one, other); !settled)
             return settled;
+    for (const QString &target : {firstPath, secondPath})
+        removeCopies(target, {Copy::Staged, Copy::Kept}, true);
     // The hashes are made while the copies are written and flushed; the
     // future waits for its thread on every way out.
     std::future<std::pair<QByteArray, QByteArray>> hashes = std::async(std::launch::async, [&] {
@@ -468,19 +562,22 @@ Result<> replacePair(const QString &firstPath, const QByteArray &firstContent,
     });
     QTemporaryFile first;
     QTemporaryFile second;
-    if (const Result<> staged = stage(first, firstPath, firstContent); !staged)
+    if (const Result<> staged = stage(first, firstPath, firstContent, links); !staged)
         return failure(firstPath, staged.error());
-    if (const Result<> staged = stage(second, secondPath, secondContent); !staged)
+    if (const Result<> staged = stage(second, secondPath, secondContent, links); !staged)
         return failure(secondPath, staged.error());
 
-    const bool hadFirst = QFileInfo(firstPath).isFile();
+    // Under a name that others may write, only a file of the user's own is
+    // worth keeping: a planted one may not even be readable.
+    const bool hadFirst =
+        links == Links::Replace ? attributesOf(firstPath, links).has_value() : isPlainFile(firstPath);
     QFile kept;
     const QString oldFirst = hadFirst ? keepOld(firstPath, kept) : QString();
     if (hadFirst && oldFirst.isEmpty())
         return failure(firstPath, PlatformMessages::oldContentNotKept());
     const auto dropOld = [&] {
         if (hadFirst)
-            QFile::remove(oldFirst);
+            removeName(oldFirst);
     };
 
     // The journal stays held while the replace runs: finishPairReplace()
@@ -489,7 +586,7 @@ Result<> replacePair(const QString &firstPath, const QByteArray &firstContent,
     const PairJournal journal{firstPath, secondPath, first.fileName(), second.fileName(), oldFirst, firstHash, secondHash};
     QTemporaryFile journalFile;
     const QString journalPath = journalPathFor(firstPath);
-    if (const Result<> staged = stage(journalFile, journalPath, journal.text()); !staged) {
+    if (const Result<> staged = stage(journalFile, journalPath, journal.text(), Links::Replace); !staged) {
         dropOld();
         return failure(firstPath, staged.error());
     }
@@ -500,7 +597,7 @@ Result<> replacePair(const QString &firstPath, const QByteArray &firstContent,
     }
     syncFolderOf(journalPath);
     const auto done = [&] {
-        QFile::remove(journalPath);
+        removeName(journalPath);
         dropOld();
     };
 
@@ -514,7 +611,7 @@ Result<> replacePair(const QString &firstPath, const QByteArray &firstContent,
     if (!renameOver(second.fileName(), secondPath)) {
         const QString reason = FileSystem::systemError();
         // Not put back, the journal stays for finishPairReplace().
-        if (hadFirst ? renameOver(oldFirst, firstPath) : QFile::remove(firstPath))
+        if (hadFirst ? renameOver(oldFirst, firstPath) : removeName(firstPath))
             done();
         return failure(secondPath, reason);
     }
@@ -522,6 +619,15 @@ Result<> replacePair(const QString &firstPath, const QByteArray &firstContent,
     syncFolderOf(secondPath);
     done();
     return {};
+}
+
+} // namespace
+
+Result<> replacePair(const QString &firstPath, const QByteArray &firstContent,
+                     const QString &secondPath, const QByteArray &secondContent, Links links)
+{
+    return replaceResolved(targetOf(firstPath, links), firstContent, targetOf(secondPath, links), secondContent,
+                           links);
 }
 
 namespace {
@@ -536,19 +642,21 @@ bool sameFile(const struct stat &one, const struct stat &other)
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-} // namespace
-
-Result<> finishPairReplace(const QString &firstPath, const QString &secondPath)
+Result<> finishResolved(const QString &firstPath, const QString &secondPath)
 {
     const QString journalPath = journalPathFor(firstPath);
     const auto damaged = [&](const QString &reason) {
         return damagedJournal(firstPath, secondPath, journalPath, reason);
     };
     // Looked at as a name first: a link, a named pipe or a device is no
-    // journal, and is neither followed nor waited on.
+    // journal, and is neither followed nor waited on. A path too long for a
+    // journal's name has none.
     struct stat named {};
-    if (!statusOf(journalPath, named))
-        return errno == ENOENT || errno == ENOTDIR ? Result<>() : Result<>(damaged(FileSystem::systemError()));
+    if (!statusOf(journalPath, named)) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG)
+            return {};
+        return damaged(FileSystem::systemError());
+    }
     if (!S_ISREG(named.st_mode))
         return damaged(PlatformMessages::notARegularFile());
     if (named.st_size > JournalLimit)
@@ -559,8 +667,9 @@ Result<> finishPairReplace(const QString &firstPath, const QString &secondPath)
         return damaged(FileSystem::systemError());
     if (!S_ISREG(held.st_mode))
         return damaged(PlatformMessages::notARegularFile());
-    // A replace still running holds its journal.
-    while (::flock(journalFile.get(), LOCK_EX) != 0 && errno == EINTR) {}
+    // A replace still running holds its journal; so may anyone who reads it.
+    if (const Result<> locked = FileSystem::lockWithin(journalFile.get(), LOCK_EX); !locked)
+        return Failure{PlatformMessages::cannotLock(journalPath, locked.error())};
     // The replace that held it may have ended meanwhile and removed it.
     if (::fstat(journalFile.get(), &held) == 0 && held.st_nlink == 0)
         return {};
@@ -575,24 +684,22 @@ Result<> finishPairReplace(const QString &firstPath, const QString &secondPath)
         return damaged(wrong);
     if (const Result<> settled = PairJournal::from(lines, firstPath, secondPath).settle(); !settled)
         return settled;
-    if (::unlink(QFile::encodeName(journalPath).constData()) != 0 && errno != ENOENT)
+    if (!removeName(journalPath) && errno != ENOENT)
         return Failure{PlatformMessages::cannotDeleteJournal(journalPath, FileSystem::systemError())};
     syncFolderOf(journalPath);
     return {};
 }
 
-namespace {
-
 // Removes the unheld copies of the given kinds (and of its journal's) beside
-// the file `path` names, in that file's folder when `path` is a link.
-void removeCopies(const QString &path, const QList<Copy> &copies, bool withJournal)
+// `target`.
+void removeCopies(const QString &target, const QList<Copy> &copies, bool withJournal)
 {
-    const QFileInfo target(finalTarget(path));
-    QStringList names{target.fileName()};
+    const QFileInfo file(target);
+    QStringList names{file.fileName()};
     if (withJournal)
-        names << target.fileName() + JournalSuffix;
+        names << journalNameFor(file.fileName());
     const QRegularExpression leftover = copyPattern(names, copies);
-    const QDir folder = target.dir();
+    const QDir folder = file.dir();
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System))
         if (leftover.match(name).hasMatch())
             // What cannot go now is tried again at the next clean-up.
@@ -601,18 +708,36 @@ void removeCopies(const QString &path, const QList<Copy> &copies, bool withJourn
 
 } // namespace
 
-void removeLeftovers(const QString &path)
+Result<> finishPairReplace(const QString &firstPath, const QString &secondPath, Links links)
 {
-    removeCopies(path, {Copy::Staged}, false);
+    return finishResolved(targetOf(firstPath, links), targetOf(secondPath, links));
 }
 
-void removePairLeftovers(const QString &path)
+void removeLeftovers(const QString &path, Links links)
 {
-    removeCopies(path, {Copy::Staged, Copy::Kept}, true);
+    removeCopies(targetOf(path, links), {Copy::Staged}, false);
+}
+
+void removePairLeftovers(const QString &path, Links links)
+{
+    removeCopies(targetOf(path, links), {Copy::Staged, Copy::Kept}, true);
+}
+
+void setIdentity(const QString &identity)
+{
+    programIdentity() = identity;
+}
+
+QString identity()
+{
+    return programIdentity();
 }
 
 BetweenPairRenames::BetweenPairRenames(std::function<void()> step) { g_betweenPairRenames = std::move(step); }
 BetweenPairRenames::~BetweenPairRenames() { g_betweenPairRenames = nullptr; }
+
+BeforeEveryChange::BeforeEveryChange(std::function<void()> step) { g_beforeEveryChange = std::move(step); }
+BeforeEveryChange::~BeforeEveryChange() { g_beforeEveryChange = nullptr; }
 
 Result<> replaceName(const QString &path, const QByteArray &content)
 {

@@ -2,8 +2,10 @@
 #include "platform/files/TestFiles.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +75,59 @@ private:
     }
 
 private slots:
+    // Run as a copy of the program under another file name, to be stopped
+    // between the renames of a pair replace of the folder's q.dbf and q.dbt;
+    // with "deleted" its program file is removed first.
+    void initTestCase()
+    {
+        const QString stop = qEnvironmentVariable("SAFE_FILE_TEST_STOP");
+        if (stop.isEmpty())
+            return;
+        const QStringList what = stop.split(u'|');
+        const SafeFile::BetweenPairRenames killed([&what] {
+            if (what.value(1) == u"deleted")
+                QFile::remove(QCoreApplication::applicationFilePath());
+            ::raise(SIGKILL);
+        });
+        (void)SafeFile::replacePair(what[0] + "/q.dbf", "new table", what[0] + "/q.dbt", "new memo");
+        ::_exit(1);
+    }
+
+    // Whatever its program file is called, even one removed while it ran, a
+    // copy of the program stopped part-way leaves what any copy settles.
+    void stoppedCopyOfAnotherNameIsSettled_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a second download") << "Varnel (1)" << "";
+        QTest::newRow("a program file removed while it ran") << "Varnel" << "deleted";
+    }
+    void stoppedCopyOfAnotherNameIsSettled()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, how);
+        TestFiles::put(pathOf("q.dbf"), "old table");
+        TestFiles::put(pathOf("q.dbt"), "old memo");
+        QTemporaryDir programFolder;
+        const QString copy = programFolder.filePath(program);
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QVERIFY(QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner));
+        QProcess stopped;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("SAFE_FILE_TEST_STOP", m_dir->path() + u'|' + how);
+        stopped.setProcessEnvironment(environment);
+        stopped.start(copy, {"replacesAndCreates"});
+        QVERIFY(stopped.waitForFinished(30000));
+        QCOMPARE(stopped.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(TestFiles::contentOf(pathOf("q.dbf")), QByteArray("new table"));
+
+        const Result<> settled = SafeFile::finishPairReplace(pathOf("q.dbf"), pathOf("q.dbt"));
+        QVERIFY2(settled, qPrintable(settled.error()));
+        QCOMPARE(TestFiles::contentOf(pathOf("q.dbf")), QByteArray("new table"));
+        QCOMPARE(TestFiles::contentOf(pathOf("q.dbt")), QByteArray("new memo"));
+        verifyFolderHolds({"q.dbf", "q.dbt"});
+    }
+
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -597,7 +652,7 @@ private slots:
         else
             result = SafeFile::replacePair(table, "new table", memo, big);
         QVERIFY(!result);
-        QVERIFY2(result.error().contains(QStringLiteral("No space left on device")), qPrintable(result.error()));
+        QVERIFY2(result.error().contains(QStringLiteral("na zařízení není místo")), qPrintable(result.error()));
         QCOMPARE(TestFiles::contentOf(table), QByteArray("old table"));
         QCOMPARE(TestFiles::contentOf(memo), QByteArray("old memo"));
         QCOMPARE(QDir(disk.filePath(QString())).entryList(QDir::Files), QStringList({"q.dbf", "q.dbt"}));
@@ -640,6 +695,211 @@ private slots:
         QCOMPARE(QDir(pathOf("shared")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
                                                   | QDir::NoDotAndDotDot),
                  QStringList({"page.htm"}));
+    }
+
+    // In a folder that a group shares and that is not setgid, a colleague's
+    // save keeps the file its owner's group and mode, so the owner still
+    // writes it; root, who may, keeps the owner too.
+    void keepsGroupModeAndOwner_data()
+    {
+        QTest::addColumn<bool>("byColleague");
+        QTest::addColumn<bool>("pair");
+        QTest::newRow("a colleague's save") << true << false;
+        QTest::newRow("a colleague's pair") << true << true;
+        QTest::newRow("root's save") << false << false;
+        QTest::newRow("root's pair") << false << true;
+    }
+    void keepsGroupModeAndOwner()
+    {
+        QFETCH(bool, byColleague);
+        QFETCH(bool, pair);
+        if (::geteuid() != 0)
+            QSKIP("Needs root to act as another user");
+        QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0777), 0);
+        const QStringList names = pair ? QStringList{"q.dbf", "q.dbt"} : QStringList{"a.txt"};
+        const uid_t owner = 4444;
+        for (const QString &name : names) {
+            TestFiles::put(pathOf(name), "old");
+            QCOMPARE(::chown(QFile::encodeName(pathOf(name)).constData(), owner, TestFiles::SharedGroup), 0);
+            QCOMPARE(::chmod(QFile::encodeName(pathOf(name)).constData(), 0664), 0);
+        }
+        const auto save = [&] {
+            return bool(pair ? SafeFile::replacePair(pathOf("q.dbf"), "new", pathOf("q.dbt"), "new")
+                             : SafeFile::replace(pathOf("a.txt"), "new"));
+        };
+        QCOMPARE(byColleague ? TestFiles::asOtherUser(save) : (save() ? 0 : 1), 0);
+        for (const QString &name : names) {
+            struct stat status {};
+            QCOMPARE(::stat(QFile::encodeName(pathOf(name)).constData(), &status), 0);
+            QCOMPARE(TestFiles::contentOf(pathOf(name)), QByteArray("new"));
+            QCOMPARE(status.st_mode & 07777, mode_t(0664));
+            QCOMPARE(status.st_gid, TestFiles::SharedGroup);
+            QCOMPARE(status.st_uid, byColleague ? TestFiles::OtherUser : owner);
+        }
+        verifyFolderHolds(names);
+    }
+
+    // A pair reached through the user's links (a bank kept elsewhere) is
+    // replaced where the links point, and the links stay.
+    void pairIsReplacedThroughLinks()
+    {
+        QVERIFY(QDir(m_dir->path()).mkdir("real"));
+        TestFiles::put(pathOf("real/q.dbf"), "old table");
+        TestFiles::put(pathOf("real/q.dbt"), "old memo");
+        QVERIFY(QFile::link(pathOf("real/q.dbf"), pathOf("q.dbf")));
+        QVERIFY(QFile::link(pathOf("real/q.dbt"), pathOf("q.dbt")));
+        QVERIFY(SafeFile::replacePair(pathOf("q.dbf"), "new table", pathOf("q.dbt"), "new memo"));
+        QVERIFY(QFileInfo(pathOf("q.dbf")).isSymLink());
+        QVERIFY(QFileInfo(pathOf("q.dbt")).isSymLink());
+        QCOMPARE(TestFiles::contentOf(pathOf("real/q.dbf")), QByteArray("new table"));
+        QCOMPARE(TestFiles::contentOf(pathOf("real/q.dbt")), QByteArray("new memo"));
+        verifyFolderHolds({"q.dbf", "q.dbt", "real"});
+        QCOMPARE(QDir(pathOf("real")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"q.dbf", "q.dbt"}));
+    }
+
+    // What a colleague plants under the fixed names of a shared folder: the
+    // user's own files stay byte for byte, a planted file's mode is not
+    // taken over, nothing waits on a pipe, and the names get the new files.
+    void fixedNamesAreReplacedAsNames_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("pair");
+        for (const bool pair : {false, true}) {
+            const QString what = pair ? QStringLiteral("pair, ") : QStringLiteral("single, ");
+            for (const char *kind : {"link to the user's file", "link to a missing file", "named pipe",
+                                     "file writable by all", "link to a pipe"})
+                QTest::newRow(qPrintable(what + kind)) << QString::fromLatin1(kind) << pair;
+        }
+    }
+    void fixedNamesAreReplacedAsNames()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, pair);
+        QVERIFY(QDir(m_dir->path()).mkdir("home"));
+        QVERIFY(QDir(m_dir->path()).mkdir("shared"));
+        QCOMPARE(::chmod(QFile::encodeName(pathOf("shared")).constData(), 0775), 0);
+        TestFiles::put(pathOf("home/own.dat"), "the user's own");
+        QCOMPARE(::mkfifo(QFile::encodeName(pathOf("home/pipe")).constData(), 0666), 0);
+        const QStringList names = pair ? QStringList{"shared/Central.z1", "shared/Central.z2"}
+                                       : QStringList{"shared/info.txt"};
+        for (const QString &name : names) {
+            const QByteArray path = QFile::encodeName(pathOf(name));
+            if (planted == u"link to the user's file")
+                QVERIFY(QFile::link(pathOf("home/own.dat"), pathOf(name)));
+            else if (planted == u"link to a missing file")
+                QVERIFY(QFile::link(pathOf("home/missing.dat"), pathOf(name)));
+            else if (planted == u"link to a pipe")
+                QVERIFY(QFile::link(pathOf("home/pipe"), pathOf(name)));
+            else if (planted == u"named pipe")
+                QCOMPARE(::mkfifo(path.constData(), 0666), 0);
+            else {
+                TestFiles::put(pathOf(name), "planted");
+                QCOMPARE(::chmod(path.constData(), 0666), 0);
+            }
+            if (::geteuid() == 0)
+                QVERIFY(TestFiles::giveToOtherUser(pathOf(name)));
+        }
+        const Result<> written = pair ? SafeFile::replacePair(pathOf(names[0]), "table", pathOf(names[1]), "memo",
+                                                              SafeFile::Links::Replace)
+                                      : SafeFile::replace(pathOf(names[0]), "info", SafeFile::Links::Replace);
+        QVERIFY2(written, qPrintable(written.error()));
+        for (const QString &name : names) {
+            const QFileInfo file(pathOf(name));
+            QVERIFY(file.isFile() && !file.isSymLink());
+            QCOMPARE(file.ownerId(), ::geteuid());
+            QCOMPARE(file.permissions() & QFileDevice::WriteOther, QFileDevice::Permissions());
+        }
+        QCOMPARE(TestFiles::contentOf(pathOf(names[0])), pair ? QByteArray("table") : QByteArray("info"));
+        QCOMPARE(TestFiles::contentOf(pathOf("home/own.dat")), QByteArray("the user's own"));
+        QCOMPARE(QDir(pathOf("home")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList({"own.dat", "pipe"}));
+        QStringList left = QDir(pathOf("shared")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                            | QDir::NoDotAndDotDot);
+        QStringList expected;
+        for (const QString &name : names)
+            expected << QFileInfo(name).fileName();
+        QCOMPARE(left, expected);
+    }
+
+    // A journal that another user holds locked (anyone who reads it can) is
+    // waited for a few seconds at most, and the failure says why.
+    void journalHeldByAnotherUserIsNotWaitedFor()
+    {
+        TestFiles::put(pathOf("q.dbf"), "table");
+        TestFiles::put(pathOf("q.dbt"), "memo");
+        TestFiles::put(pathOf("q.dbf.pair-journal"), "held");
+        QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+        const TestFiles::LockHolder holder(pathOf("q.dbf.pair-journal"), false);
+        QVERIFY(holder.holding());
+        QElapsedTimer waited;
+        waited.start();
+        const Result<> finished = SafeFile::finishPairReplace(pathOf("q.dbf"), pathOf("q.dbt"));
+        const Result<> replaced = SafeFile::replacePair(pathOf("q.dbf"), "new", pathOf("q.dbt"), "new");
+        const qint64 elapsed = waited.elapsed();
+        QVERIFY(!finished);
+        QVERIFY(!replaced);
+        QVERIFY2(elapsed < 15000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(finished.error().contains(QStringLiteral("drží ho jiný program")), qPrintable(finished.error()));
+        QCOMPARE(TestFiles::contentOf(pathOf("q.dbf")), QByteArray("table"));
+        QCOMPARE(TestFiles::contentOf(pathOf("q.dbt")), QByteArray("memo"));
+    }
+
+    // Any name the file system takes is saved; the staged copies and the
+    // journal get shortened names, and nothing of them stays.
+    void longNamesAreSaved_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("czech");
+        for (const int bytes : {230, 234, 235, 240, 242, 243, 250, 254, 255})
+            QTest::addRow("%d bytes", bytes) << bytes << false;
+        QTest::newRow("255 bytes of Czech letters") << 255 << true;
+    }
+    void longNamesAreSaved()
+    {
+        QFETCH(int, bytes);
+        QFETCH(bool, czech);
+        // "č" is two bytes: an odd count leaves one ASCII letter at the end.
+        QString name = czech ? QString(bytes / 2, QChar(0x10D)) + QString(bytes % 2, u'a') : QString(bytes - 4, u'n');
+        if (!czech)
+            name += QStringLiteral(".dbf");
+        QCOMPARE(QFile::encodeName(name).size(), bytes);
+        QString other = name;
+        other[0] = u'm';
+        QVERIFY(SafeFile::replace(pathOf(name), "first"));
+        QVERIFY(SafeFile::replace(pathOf(name), "second"));
+        QCOMPARE(TestFiles::contentOf(pathOf(name)), QByteArray("second"));
+        const Result<> paired = SafeFile::replacePair(pathOf(name), "table", pathOf(other), "memo");
+        QVERIFY2(paired, qPrintable(paired.error()));
+        QCOMPARE(TestFiles::contentOf(pathOf(name)), QByteArray("table"));
+        QCOMPARE(TestFiles::contentOf(pathOf(other)), QByteArray("memo"));
+        verifyFolderHolds({name, other});
+
+        // A replace stopped between its renames is settled under those names.
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            const SafeFile::BetweenPairRenames stop([] { ::_exit(0); });
+            (void)SafeFile::replacePair(pathOf(name), "new table", pathOf(other), "new memo");
+            ::_exit(1);
+        }
+        QCOMPARE(::waitpid(child, nullptr, 0), child);
+        const Result<> settled = SafeFile::finishPairReplace(pathOf(name), pathOf(other));
+        QVERIFY2(settled, qPrintable(settled.error()));
+        QCOMPARE(TestFiles::contentOf(pathOf(name)), QByteArray("new table"));
+        QCOMPARE(TestFiles::contentOf(pathOf(other)), QByteArray("new memo"));
+        verifyFolderHolds({name, other});
+    }
+
+    // A path too long for a journal beside it has none to report.
+    void pathNearItsLimitHasNoDamagedJournal()
+    {
+        QString path = m_dir->path();
+        while (QFile::encodeName(path).size() < 4096 - 12)
+            path += QStringLiteral("/") + QString(200, u'd');
+        path.truncate(4096 - 12);
+        const Result<> finished = SafeFile::finishPairReplace(path, path + u't');
+        QVERIFY2(finished, qPrintable(finished.error()));
     }
 
     // A file standing under the name (an earlier run's page, or one that

@@ -1,5 +1,8 @@
 #include "platform/messages/PlatformMessages.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace PlatformMessages {
 
 namespace ClassLibrary {
@@ -14,6 +17,80 @@ QString unknownPictureExtension(const QString &extension)
 QString invalidDateEncode() { return QStringLiteral("Invalid argument to date encode"); }
 
 } // namespace ClassLibrary
+
+namespace {
+
+struct Reason
+{
+    int error;
+    const char *text;
+};
+
+// The errors that files, folders, locks and loaded modules meet.
+constexpr Reason SystemReasons[] = {
+    {EPERM, "operace není povolena"},
+    {ENOENT, "soubor nebo adresář neexistuje"},
+    {EINTR, "volání bylo přerušeno"},
+    {EIO, "chyba vstupu nebo výstupu"},
+    {ENXIO, "zařízení nebo adresa neexistuje"},
+    {E2BIG, "seznam argumentů je příliš dlouhý"},
+    {ENOEXEC, "soubor nelze spustit"},
+    {EBADF, "špatný popisovač souboru"},
+    {EAGAIN, "prostředek je dočasně nedostupný"},
+    {ENOMEM, "nedostatek paměti"},
+    {EACCES, "přístup odepřen"},
+    {EFAULT, "špatná adresa"},
+    {EBUSY, "zařízení nebo prostředek je používán"},
+    {EEXIST, "soubor již existuje"},
+    {EXDEV, "odkaz mezi různými zařízeními"},
+    {ENODEV, "zařízení neexistuje"},
+    {ENOTDIR, "není to adresář"},
+    {EISDIR, "je to adresář"},
+    {EINVAL, "neplatný argument"},
+    {ENFILE, "v systému je otevřeno příliš mnoho souborů"},
+    {EMFILE, "program má otevřeno příliš mnoho souborů"},
+    {ETXTBSY, "soubor se právě spouští"},
+    {EFBIG, "soubor je příliš velký"},
+    {ENOSPC, "na zařízení není místo"},
+    {ESPIPE, "v souboru nelze přecházet"},
+    {EROFS, "systém souborů je jen pro čtení"},
+    {EMLINK, "příliš mnoho odkazů"},
+    {EPIPE, "roura je přerušena"},
+    {ENAMETOOLONG, "jméno souboru je příliš dlouhé"},
+    {ENOLCK, "zámky nejsou k dispozici"},
+    {ENOSYS, "funkce není podporována"},
+    {ENOTEMPTY, "adresář není prázdný"},
+    {ELOOP, "příliš mnoho úrovní symbolických odkazů"},
+    {ENODATA, "data nejsou k dispozici"},
+    {EOVERFLOW, "hodnota je pro datový typ příliš velká"},
+    {EOPNOTSUPP, "operace není podporována"},
+    {ETIMEDOUT, "vypršel časový limit"},
+    {ESTALE, "zastaralý odkaz na soubor v síti"},
+    {EDQUOT, "kvóta disku je překročena"},
+    {ENOMEDIUM, "médium chybí"},
+    {ECANCELED, "operace byla zrušena"},
+    {ENOTCONN, "spojení není navázáno"},
+    {EHOSTDOWN, "počítač je nedostupný"},
+};
+
+} // namespace
+
+QString systemReason(int error)
+{
+    for (const Reason &reason : SystemReasons)
+        if (reason.error == error)
+            return QString::fromUtf8(reason.text);
+    return QStringLiteral("chyba systému číslo %1").arg(error);
+}
+
+QString systemReason(const QString &systemText)
+{
+    // Qt gives the C library's texts, in whatever language that speaks.
+    for (const Reason &reason : SystemReasons)
+        if (systemText == QString::fromLocal8Bit(std::strerror(reason.error)))
+            return QString::fromUtf8(reason.text);
+    return QStringLiteral("neznámá chyba systému");
+}
 
 QString cannotRead(const QString &path, const QString &reason)
 {
@@ -55,6 +132,8 @@ QString notARegularFile() { return QStringLiteral("není to obyčejný soubor");
 QString writeRefused() { return QStringLiteral("zápis byl odmítnut"); }
 QString tooLarge() { return QStringLiteral("je příliš velký"); }
 QString changedWhileRead() { return QStringLiteral("změnil se během čtení"); }
+QString shrankWhileRead() { return QStringLiteral("během čtení se zkrátil nebo přestal být čitelný"); }
+QString heldByAnotherProgram() { return QStringLiteral("drží ho jiný program nebo jiný uživatel; zkuste to později"); }
 QString fileMissing(const QString &path) { return QStringLiteral("soubor %1 chybí").arg(path); }
 
 QString cannotSave(const QString &path, const QString &reason)
@@ -74,7 +153,8 @@ QString pairJournalDamaged(const QString &first, const QString &second, const QS
                            const QString &reason)
 {
     return QStringLiteral("Přerušenou výměnu souborů %1 a %2 nelze dokončit: její záznam %3 je poškozen (%4). "
-                          "Soubory zůstaly, jak byly; záznam prověřte a odstraňte.")
+                          "Soubory zůstaly, jak byly. Záznam neodstraňujte: jen z něj je znát, kde leží "
+                          "nové obsahy souborů; obraťte se na správce.")
         .arg(first, second, journal, reason);
 }
 
@@ -95,6 +175,14 @@ QString moduleLacksInterface(const QString &module, const QString &interfaceId)
     return QStringLiteral("modul %1 nenabízí rozhraní %2").arg(module, interfaceId);
 }
 
+QString moduleNotLoaded(const QString &module)
+{
+    return QStringLiteral("modul %1 nelze načíst: není to knihovna pro tento systém, je poškozen, nebo mu chybí "
+                          "jiná knihovna")
+        .arg(module);
+}
+
+QString pictureNotDecoded() { return QStringLiteral("Obrázek nelze přečíst: jeho formát je neznámý, nebo je poškozen."); }
 QString pictureEndsEarly() { return QStringLiteral("Soubor obrázku předčasně končí."); }
 QString windowsMetafileDamaged() { return QStringLiteral("Metasoubor Windows je poškozen."); }
 QString notAWindowsMetafile() { return QStringLiteral("Soubor není metasoubor Windows."); }

@@ -15,6 +15,12 @@ QString unknownPictureExtension(const QString &extension);
 QString invalidDateEncode();
 } // namespace ClassLibrary
 
+// The system's reasons, in Czech: the reason for an error number, and for a
+// text of the system's own (strerror(), QFile::errorString()) the reason of
+// the error number it names; a text that names none becomes a general reason.
+QString systemReason(int error);
+QString systemReason(const QString &systemText);
+
 // Files and folders; `reason` is the system's.
 QString cannotRead(const QString &path, const QString &reason);
 QString cannotOpen(const QString &path, const QString &reason);
@@ -28,6 +34,8 @@ QString notARegularFile();
 QString writeRefused();
 QString tooLarge();
 QString changedWhileRead();
+QString shrankWhileRead();
+QString heldByAnotherProgram();
 QString fileMissing(const QString &path);
 
 // Saving through a staged copy.
@@ -44,9 +52,11 @@ QString journalNamesOtherFiles(const QString &first, const QString &second);
 
 // Program modules.
 QString moduleLacksInterface(const QString &module, const QString &interfaceId);
+QString moduleNotLoaded(const QString &module);
 
 // Pictures.
 QString pictureEndsEarly();
+QString pictureNotDecoded();
 QString windowsMetafileDamaged();
 QString notAWindowsMetafile();
 QString enhancedMetafileDamaged();

@@ -16,9 +16,10 @@ Result<QObject *> loadPlugin(const QString &name)
     // The plugin stays loaded when the loader goes: its root object lives on
     // in it.
     QPluginLoader plugin(file);
+    // The loader's own sentence is English; what it says is told in Czech.
     QObject *root = plugin.instance();
     if (!root)
-        return Failure{plugin.errorString()};
+        return Failure{PlatformMessages::moduleNotLoaded(file)};
     return root;
 }
 

@@ -93,7 +93,7 @@ Result<QImage> decode(const QByteArray &data, const char *format)
     if (device.overran() || (image.isNull() && device.readPastItsEnd()))
         return endsEarly();
     if (image.isNull())
-        return Failure{reader.errorString()};
+        return Failure{PlatformMessages::pictureNotDecoded()};
     return image;
 }
 

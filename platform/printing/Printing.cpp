@@ -172,7 +172,7 @@ Result<> sendToQueue(const QPrinter &printer, QIODevice &pdf, const QString &doc
             return abandoned(failed());
     }
     if (got < 0)
-        return abandoned(Failure{PlatformMessages::printingCannotFinish(pdf.errorString())});
+        return abandoned(Failure{PlatformMessages::printingCannotFinish(PlatformMessages::systemReason(pdf.errorString()))});
     if (cupsFinishDocument(CUPS_HTTP_DEFAULT, queue->constData()) > IPP_STATUS_OK_EVENTS_COMPLETE)
         return cancelled(failed());
     return {};
@@ -248,12 +248,12 @@ Result<> print(QPrinter &printer, const QString &documentName, const PageDrawing
         return Failure{PlatformMessages::printingCannotStart(spoolTemplate.error())};
     QTemporaryFile spool(*spoolTemplate);
     if (!spool.open())
-        return Failure{PlatformMessages::printingCannotStart(spool.errorString())};
+        return Failure{PlatformMessages::printingCannotStart(PlatformMessages::systemReason(spool.errorString()))};
     QString error;
     if (!layOut(spool, layout, resolution, documentName, draw, error))
         return Failure{error};
     if (!spool.flush() || !spool.seek(0))
-        return Failure{PlatformMessages::printingCannotFinish(spool.errorString())};
+        return Failure{PlatformMessages::printingCannotFinish(PlatformMessages::systemReason(spool.errorString()))};
     return deliver(printer, spool, documentName);
 }
 
@@ -269,7 +269,7 @@ Result<> printPdfFile(const QPrinter &printer, const QString &path, const QStrin
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Failure{PlatformMessages::printingCannotStart(PlatformMessages::cannotOpen(path, file.errorString()))};
+        return Failure{PlatformMessages::printingCannotStart(PlatformMessages::cannotOpen(path, PlatformMessages::systemReason(file.errorString())))};
     return deliver(printer, file, documentName);
 }
 

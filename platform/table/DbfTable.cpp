@@ -34,7 +34,7 @@ QString fileNameOf(const QString &path)
 
 Failure readFailure(const QFile &file)
 {
-    return Failure{PlatformMessages::cannotRead(file.fileName(), file.errorString())};
+    return Failure{PlatformMessages::cannotRead(file.fileName(), PlatformMessages::systemReason(file.errorString()))};
 }
 
 Failure lockFailure(const QFile &file, const TableLock &lock)
@@ -186,7 +186,7 @@ Result<> DbfTable::Impl::load(const QString &tablePath)
     path = tablePath;
     QFile tableFile(tablePath);
     if (!tableFile.open(QIODevice::ReadOnly))
-        return Failure{PlatformMessages::cannotOpen(tablePath, tableFile.errorString())};
+        return Failure{PlatformMessages::cannotOpen(tablePath, PlatformMessages::systemReason(tableFile.errorString()))};
     const TableLock lock(tableFile, TableLock::Mode::Shared);
     if (!lock.taken())
         return lockFailure(tableFile, lock);

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -789,6 +791,35 @@ t.close()
         QCOMPARE(storedMemos(), QStringList({"a", QStringLiteral("změna")}));
     }
 
+    // Anyone who may read a table may hold a lock on it for ever: an open
+    // and a post wait a few seconds at most, and say so in Czech.
+    void tableLockedByAnotherProgramIsNotWaitedFor_data()
+    {
+        QTest::addColumn<bool>("exclusive");
+        QTest::newRow("held for writing") << true;
+        QTest::newRow("held for reading") << false;
+    }
+    void tableLockedByAnotherProgramIsNotWaitedFor()
+    {
+        QFETCH(bool, exclusive);
+        QVERIFY(DbfTable::create(m_table, kColumns));
+        DbfTable table;
+        QVERIFY(table.open(m_table));
+        QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+        const TestFiles::LockHolder holder(m_table, exclusive);
+        QVERIFY(holder.holding());
+        QElapsedTimer waited;
+        waited.start();
+        const Result<> opened = exclusive ? DbfTable().open(m_table) : Result<>();
+        const Result<> posted = appendRow(table, {"1", "memo", "T", "", "", ""});
+        const qint64 elapsed = waited.elapsed();
+        QVERIFY(!posted);
+        QVERIFY2(posted.error().contains(QStringLiteral("drží ho jiný program")), qPrintable(posted.error()));
+        if (exclusive)
+            QVERIFY2(!opened && opened.error().contains(QStringLiteral("nelze zamknout")), qPrintable(opened.error()));
+        QVERIFY2(elapsed < 20000, qPrintable(QString::number(elapsed)));
+    }
+
     // Two programs append at once while a third keeps opening the table.
     void programsPostingAtOnceLoseNothing()
     {
@@ -986,7 +1017,7 @@ for (a, b), c in zip(values, texts):
                 ++posted;
         }
         QVERIFY(!failed);
-        QVERIFY2(failed.error().contains(QStringLiteral("No space left on device")), qPrintable(failed.error()));
+        QVERIFY2(failed.error().contains(QStringLiteral("na zařízení není místo")), qPrintable(failed.error()));
         if (creating) {
             QCOMPARE(QDir(disk.filePath(QString())).entryList(QDir::Files), QStringList({"filler"}));
             return;

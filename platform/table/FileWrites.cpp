@@ -25,7 +25,7 @@ Result<> open(QFile &file)
 {
     if (file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return {};
-    return failure(file, file.errorString());
+    return failure(file, PlatformMessages::systemReason(file.errorString()));
 }
 
 Result<> writeAt(QFile &file, qint64 offset, QByteArrayView bytes)

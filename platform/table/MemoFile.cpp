@@ -54,7 +54,7 @@ Result<> MemoFile::open(const QString &path, DbfHeader::MemoLayout layout)
     m_windowStart = 0;
     // The window is the only buffer: Qt's own would copy every byte twice.
     if (!m_file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return Failure{PlatformMessages::cannotOpen(path, m_file->errorString())};
+        return Failure{PlatformMessages::cannotOpen(path, PlatformMessages::systemReason(m_file->errorString()))};
     m_size = m_file->size();
     if (m_size < kHeaderLength)
         return damaged(PlatformMessages::shorterThanMemoHeader());
@@ -92,10 +92,10 @@ Result<> MemoFile::fill(qint64 start, qint64 length)
     if (wanted == kept)
         return {};
     if (!m_file->seek(start + kept))
-        return Failure{PlatformMessages::cannotRead(m_file->fileName(), m_file->errorString())};
+        return Failure{PlatformMessages::cannotRead(m_file->fileName(), PlatformMessages::systemReason(m_file->errorString()))};
     const qint64 read = m_file->read(m_window.data() + kept, wanted - kept);
     if (read < 0)
-        return Failure{PlatformMessages::cannotRead(m_file->fileName(), m_file->errorString())};
+        return Failure{PlatformMessages::cannotRead(m_file->fileName(), PlatformMessages::systemReason(m_file->errorString()))};
     if (read != wanted - kept) {
         m_window.clear();
         return damaged(PlatformMessages::becameShorterWhileRead());

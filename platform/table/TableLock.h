@@ -15,9 +15,8 @@ class TableLock
 public:
     enum class Mode { Shared, Exclusive };
 
-    // Waits until the lock is granted; taken() fails with the system's reason
-    // when it was refused. A file system that keeps no locks is used without
-    // one, as by one program.
+    // Waits a few seconds at most for the lock (FileSystem::lockWithin);
+    // taken() fails with the reason when it was not granted.
     TableLock(const QFile &tableFile, Mode mode);
     ~TableLock();
     TableLock(const TableLock &) = delete;
@@ -27,6 +26,5 @@ public:
 
 private:
     int m_descriptor;
-    bool m_held = false;
     Result<> m_taken;
 };

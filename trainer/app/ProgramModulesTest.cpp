@@ -1,3 +1,5 @@
+#include "platform/files/FileSystem.h"
+#include "platform/files/TestFiles.h"
 #include "platform/modules/ProgramModule.h"
 #include "platform/printing/Printing.h"
 #include "platform/ui/MessageBox.h"
@@ -93,19 +95,30 @@ private slots:
     void failuresGiveTheReason_data()
     {
         QTest::addColumn<QString>("module");
-        QTest::newRow("no such module") << "varnel-nothing";
-        QTest::newRow("a module of another interface") << "varnel-law-viewer";
+        QTest::addColumn<bool>("garbage");
+        QTest::newRow("no such module") << "varnel-nothing" << false;
+        QTest::newRow("a module of another interface") << "varnel-law-viewer" << false;
+        QTest::newRow("a file that is no module") << "varnel-garbage" << true;
     }
 
-    // Asked for the page windows, each of these fails with its reason.
+    // Asked for the page windows, each of these fails with its reason, in
+    // Czech: the loader's own English sentence is not passed on.
     void failuresGiveTheReason()
     {
         QFETCH(QString, module);
+        QFETCH(bool, garbage);
+        const QString file = FileSystem::programFolder() + QStringLiteral("/lib") + module + QStringLiteral(".so");
+        if (garbage)
+            TestFiles::put(file, "no library");
         ProgramModule::Loaded<BrowserWindows> windows(module, QStringLiteral("Okna nelze načíst: "));
         const Result<BrowserWindows *> loaded = windows.get();
+        if (garbage)
+            QFile::remove(file);
         QVERIFY(!loaded);
         QVERIFY(loaded.error().startsWith(QStringLiteral("Okna nelze načíst: ")));
         QVERIFY(loaded.error().contains(module));
+        for (const char *english : {"Cannot", "library", "shared object"})
+            QVERIFY2(!loaded.error().contains(QLatin1String(english)), qPrintable(loaded.error()));
     }
 };
 

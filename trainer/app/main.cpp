@@ -1,4 +1,5 @@
 #include "platform/files/RunFolder.h"
+#include "platform/files/SafeFile.h"
 #include "platform/ui/Application.h"
 #include "trainer-components/system-facts/SysFacts.h"
 #include "trainer-components/web-host/EngineEnvironment.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    SafeFile::setIdentity(QStringLiteral("varnel"));
     ReadSystemFacts();
     EngineEnvironment::prepare();
     Application app(argc, argv, QStringLiteral("Brelvik 2002"));

@@ -1,5 +1,6 @@
 #include "trainer/backup/BankBackup.h"
 
+#include "platform/files/FileSystem.h"
 #include "platform/files/PathResolver.h"
 #include "platform/files/RunFolder.h"
 #include "platform/files/SafeFile.h"
@@ -14,39 +15,57 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace BankBackup {
 
 namespace {
+
+using SafeFile::Links;
 
 // Lines 2 and 3 of "info.txt" show from their 18th character on, at most 28.
 constexpr qsizetype InfoValueStart = 17;
 constexpr qsizetype InfoValueLength = 28;
 
-// A source file seen through a mapping: its bytes go from the page cache to
-// the copy without being read into memory first.
-class MappedFile
-{
-public:
-    Result<> open(const QString &path)
-    {
-        m_file.setFileName(path);
-        if (!m_file.open(QIODevice::ReadOnly))
-            return Failure{PlatformMessages::cannotOpen(path, m_file.errorString())};
-        if (m_file.size() == 0)
-            return {};
-        const uchar *mapped = m_file.map(0, m_file.size());
-        if (!mapped)
-            return Failure{PlatformMessages::cannotRead(path, m_file.errorString())};
-        m_content = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), m_file.size());
-        return {};
-    }
-    // Valid while the object lives.
-    const QByteArray &content() const { return m_content; }
+std::function<void(const QString &)> g_whileCopyIsRead;
 
-private:
-    QFile m_file;
-    QByteArray m_content;
-};
+// The whole of a file that the bank's or a backup's pair consists of, read
+// with read(): a backup may lie on a medium pulled out meanwhile, or be cut
+// short by someone who may write it, which through a memory map would end the
+// program. Every byte the file had when it was opened must come; a link is
+// followed only where it is the user's own.
+Result<QByteArray> readCopy(const QString &path, SafeFile::Links links)
+{
+    const int noFollow = links == SafeFile::Links::Replace ? O_NOFOLLOW : 0;
+    const FileSystem::Descriptor file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow));
+    struct stat status {};
+    if (file.get() < 0 && errno == ELOOP)
+        return Failure{PlatformMessages::cannotRead(path, PlatformMessages::notARegularFile())};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0)
+        return Failure{PlatformMessages::cannotOpen(path, FileSystem::systemError())};
+    if (!S_ISREG(status.st_mode))
+        return Failure{PlatformMessages::cannotRead(path, PlatformMessages::notARegularFile())};
+    if (status.st_size > FileSystem::ReadLimit)
+        return Failure{PlatformMessages::cannotRead(path, PlatformMessages::largerThan(FileSystem::ReadLimit >> 20))};
+    if (g_whileCopyIsRead)
+        g_whileCopyIsRead(path);
+    QByteArray content(qsizetype(status.st_size), Qt::Uninitialized);
+    for (qsizetype done = 0; done < content.size();) {
+        const ssize_t got = ::read(file.get(), content.data() + done, size_t(content.size() - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return Failure{PlatformMessages::cannotRead(path, FileSystem::systemError())};
+        if (got == 0)
+            return Failure{PlatformMessages::cannotRead(path, PlatformMessages::shrankWhileRead())};
+        done += got;
+    }
+    return content;
+}
 
 void report(const Progress &progress, int copied)
 {
@@ -54,20 +73,30 @@ void report(const Progress &progress, int copied)
         progress(copied);
 }
 
-// Both files read, then written as one pair.
-Result<> copyPair(const QString &fromTable, const QString &fromMemo, const QString &toTable,
-                  const QString &toMemo, const Progress &progress)
+// Both files read, then written as one pair. The pair read is the user's
+// bank (followed through its links) and the pair written a backup's fixed
+// names, or the other way round.
+Result<> copyPair(const QString &fromTable, const QString &fromMemo, SafeFile::Links fromLinks,
+                  const QString &toTable, const QString &toMemo, SafeFile::Links toLinks, const Progress &progress)
 {
-    MappedFile table;
-    MappedFile memo;
-    if (const Result<> read = table.open(fromTable); !read)
-        return read;
-    if (const Result<> read = memo.open(fromMemo); !read)
-        return read;
+    const Result<QByteArray> table = readCopy(fromTable, fromLinks);
+    if (!table)
+        return Failure{table.error()};
+    const Result<QByteArray> memo = readCopy(fromMemo, fromLinks);
+    if (!memo)
+        return Failure{memo.error()};
     report(progress, 1);
-    if (const Result<> written = SafeFile::replacePair(toTable, table.content(), toMemo, memo.content()); !written)
+    if (const Result<> written = SafeFile::replacePair(toTable, *table, toMemo, *memo, toLinks); !written)
         return written;
     report(progress, 2);
+    return {};
+}
+
+// Removed as a name, never through a link standing there.
+Result<> removeInfo(const QString &info)
+{
+    if (::unlink(QFile::encodeName(info).constData()) != 0 && errno != ENOENT)
+        return Failure{PlatformMessages::cannotDelete(info, FileSystem::systemError())};
     return {};
 }
 
@@ -149,11 +178,21 @@ Result<> backup(const QString &tablePath, const QString &folder, const QDateTime
     const QString table = PathResolver::resolve(tablePath);
     const QString tableCopy = PathResolver::resolve(folder, TableCopy);
     const QString memoCopy = PathResolver::resolve(folder, MemoCopy);
-    if (const Result<> copied = copyPair(table, DbfTable::memoPathFor(table), tableCopy, memoCopy, progress);
+    const QString info = PathResolver::resolve(folder, InfoFile);
+    // A backup stopped part-way is settled, and what it left removed, before
+    // the folder's pair changes again.
+    if (Result<> finished = SafeFile::finishPairReplace(tableCopy, memoCopy, Links::Replace); !finished)
+        return finished;
+    SafeFile::removeLeftovers(info, Links::Replace);
+    // The old date goes before the pair changes: a backup stopped after that
+    // leaves a folder that is no backup, never new data beside the old date.
+    if (const Result<> removed = removeInfo(info); !removed)
+        return removed;
+    if (const Result<> copied = copyPair(table, DbfTable::memoPathFor(table), Links::Follow, tableCopy, memoCopy,
+                                         Links::Replace, progress);
         !copied)
         return copied;
-    const QString info = PathResolver::resolve(folder, InfoFile);
-    if (Result<> written = TextLineFile::write(info, infoLines(when)); !written)
+    if (Result<> written = SafeFile::replace(info, TextLineFile::encode(infoLines(when)), Links::Replace); !written)
         return written;
     return checkQuestionPair(tableCopy, memoCopy);
 }
@@ -166,14 +205,24 @@ Result<> restore(const QString &folder, QuestionTable &table, const Progress &pr
     const QString tableCopy = PathResolver::resolve(folder, TableCopy);
     const QString memoCopy = PathResolver::resolve(folder, MemoCopy);
     // A backup stopped between its two copies is settled before it is read.
-    if (Result<> finished = SafeFile::finishPairReplace(tableCopy, memoCopy); !finished)
+    if (Result<> finished = SafeFile::finishPairReplace(tableCopy, memoCopy, Links::Replace); !finished)
         return finished;
+    for (const QString &copy : {tableCopy, memoCopy})
+        SafeFile::removePairLeftovers(copy, Links::Replace);
     if (const Result<> checked = checkQuestionPair(tableCopy, memoCopy); !checked)
         return checked;
     // The engine holds what it read; the bank is read afresh at the next open.
     table.close();
     const QString target = PathResolver::resolve(table.tableName());
-    return copyPair(tableCopy, memoCopy, target, DbfTable::memoPathFor(target), progress);
+    return copyPair(tableCopy, memoCopy, Links::Replace, target, DbfTable::memoPathFor(target), Links::Follow,
+                    progress);
 }
+
+WhileCopyIsRead::WhileCopyIsRead(std::function<void(const QString &path)> step)
+{
+    g_whileCopyIsRead = std::move(step);
+}
+
+WhileCopyIsRead::~WhileCopyIsRead() { g_whileCopyIsRead = nullptr; }
 
 } // namespace BankBackup

@@ -36,7 +36,10 @@ struct State
 std::optional<State> stateOf(const QString &folder);
 
 // Copies the bank named by `tablePath` (with its memo file) into `folder`,
-// writes "info.txt" and checks that the copy opens as a question table.
+// writes "info.txt" and checks that the copy opens as a question table. The
+// fixed names in the folder, which others may share, are replaced as names:
+// a link standing there is replaced, never followed. What a stopped backup
+// left there is settled or removed first.
 Result<> backup(const QString &tablePath, const QString &folder, const QDateTime &when,
                 const Progress &progress = {});
 
@@ -44,6 +47,17 @@ Result<> backup(const QString &tablePath, const QString &folder, const QDateTime
 // question table; otherwise closes `table` and replaces its pair with the copy.
 // On any failure the bank in use stays as it was.
 Result<> restore(const QString &folder, QuestionTable &table, const Progress &progress = {});
+
+// Test seam: while one is alive, `step` runs for each file of a pair that a
+// backup or restore copies, once it is open and before it is read.
+class WhileCopyIsRead
+{
+public:
+    explicit WhileCopyIsRead(std::function<void(const QString &path)> step);
+    ~WhileCopyIsRead();
+    WhileCopyIsRead(const WhileCopyIsRead &) = delete;
+    WhileCopyIsRead &operator=(const WhileCopyIsRead &) = delete;
+};
 
 // Whether the pair opens with the table engine and has the question record's
 // columns; the table file and its memo file may be named freely.

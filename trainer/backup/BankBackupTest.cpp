@@ -21,7 +21,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -131,7 +130,7 @@ private slots:
         const Result<> done = BankBackup::backup(program.table(), program.zaloha(), BackupTime);
         QVERIFY(!done);
         QVERIFY2(done.error().contains(info), qPrintable(done.error()));
-        QVERIFY2(done.error().contains(QString::fromLocal8Bit(std::strerror(EISDIR))), qPrintable(done.error()));
+        QVERIFY2(done.error().contains(QStringLiteral("je to adresář")), qPrintable(done.error()));
     }
 
     void restorePutsTheBackupInPlaceOfAnOpenBank()
@@ -407,6 +406,182 @@ private slots:
                  (QStringList{QStringLiteral("Central.z1"), QStringLiteral("Central.z2"), QStringLiteral("info.txt")}));
         QCOMPARE(contentOf(program.zaloha() + QStringLiteral("/Central.z1")), contentOf(program.table()));
         QCOMPARE(contentOf(program.zaloha() + QStringLiteral("/Central.z2")), contentOf(program.memo()));
+    }
+
+    // A backup or a restore stopped at any of its writes, renames and
+    // removals: the backup folder holds the old backup whole, the new one
+    // whole, or none (never new copies beside the old date); the bank is
+    // whole old or whole new after the next start; and the next backup or
+    // start leaves no copy behind.
+    void stoppedAtEveryChange_data()
+    {
+        QTest::addColumn<bool>("restoring");
+        QTest::newRow("backup") << false;
+        QTest::newRow("restore") << true;
+    }
+    void stoppedAtEveryChange()
+    {
+        QFETCH(bool, restoring);
+        const QDateTime OldTime(QDate(2025, 1, 2), QTime(8, 0, 0));
+        const QStringList backupNames{QStringLiteral("Central.z1"), QStringLiteral("Central.z2"),
+                                      QStringLiteral("info.txt")};
+        int stops = 0;
+        for (int stopAt = 1;; ++stopAt) {
+            QVERIFY(stopAt < 200);
+            ProgramFolder program(3);
+            ProgramFolder other(5, {}, 300);
+            QVERIFY(program.made && other.made);
+            QVERIFY(BankBackup::backup(other.table(), program.zaloha(), OldTime));
+            const QByteArray oldBackup = contentOf(program.zaloha() + "/Central.z1") + contentOf(program.zaloha() + "/Central.z2");
+            const QByteArray oldBank = program.pair();
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                int changes = 0;
+                const SafeFile::BeforeEveryChange stop([&changes, stopAt] {
+                    if (++changes == stopAt)
+                        ::raise(SIGKILL);
+                });
+                const Result<> done = restoring ? BankBackup::restore(program.zaloha(), program.bank)
+                                                : BankBackup::backup(program.table(), program.zaloha(), BackupTime);
+                ::_exit(done ? 0 : 1);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            if (WIFEXITED(status)) {
+                QCOMPARE(WEXITSTATUS(status), 0);
+                break;
+            }
+            ++stops;
+            const QByteArray newBackup = oldBank;
+            if (restoring) {
+                const Result<> started = program.bank.createIfMissing();
+                QVERIFY2(started, qPrintable(started.error()));
+                QVERIFY2(program.pair() == oldBank || program.pair() == oldBackup, qPrintable(QString::number(stopAt)));
+                QCOMPARE(QDir(program.path).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                         (QStringList{QStringLiteral("central.vqn"), QStringLiteral("central.vqt")}));
+                QVERIFY(program.bank.open());
+                continue;
+            }
+            // What a restore reads first settles the folder's pair.
+            QVERIFY(SafeFile::finishPairReplace(program.zaloha() + "/Central.z1", program.zaloha() + "/Central.z2",
+                                                SafeFile::Links::Replace));
+            const QByteArray pair = contentOf(program.zaloha() + "/Central.z1") + contentOf(program.zaloha() + "/Central.z2");
+            if (const std::optional<BankBackup::State> state = BankBackup::stateOf(program.zaloha())) {
+                const bool old = state->date == LocaleTexts::shortDate(OldTime.date());
+                QVERIFY2(old ? pair == oldBackup : pair == newBackup, qPrintable(QString::number(stopAt)));
+            }
+            const Result<> again = BankBackup::backup(program.table(), program.zaloha(), BackupTime);
+            QVERIFY2(again, qPrintable(again.error()));
+            QCOMPARE(QDir(program.zaloha()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                     backupNames);
+        }
+        QVERIFY(stops >= 5);
+    }
+
+    // A colleague who shares the backup folder plants something under each
+    // of its fixed names. The user's own files stay byte for byte, nothing
+    // waits on a pipe, and the backup replaces the names or says in Czech
+    // why it cannot.
+    void plantedNamesInTheBackupFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("planted");
+        for (const char *name : {"Central.z1", "Central.z2", "info.txt"})
+            for (const char *planted : {"link to the user's file", "named pipe", "a colleague's file", "folder"})
+                QTest::addRow("%s: %s", name, planted) << QString::fromLatin1(name) << QString::fromLatin1(planted);
+    }
+    void plantedNamesInTheBackupFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, planted);
+        ProgramFolder program(3);
+        QVERIFY(program.made);
+        QTemporaryDir home;
+        const QString own = home.filePath(QStringLiteral("thesis.txt"));
+        TestFiles::put(own, "the user's own");
+        QCOMPARE(::chmod(QFile::encodeName(program.zaloha()).constData(), 0775), 0);
+        const QString at = program.zaloha() + u'/' + name;
+        if (planted == u"link to the user's file")
+            QVERIFY(QFile::link(own, at));
+        else if (planted == u"named pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(at).constData(), 0666), 0);
+        else if (planted == u"folder")
+            QVERIFY(QDir(program.zaloha()).mkdir(name));
+        else
+            TestFiles::put(at, "planted");
+        if (::geteuid() == 0)
+            QVERIFY(TestFiles::giveToOtherUser(at));
+
+        const Result<> done = BankBackup::backup(program.table(), program.zaloha(), BackupTime);
+        QCOMPARE(contentOf(own), QByteArray("the user's own"));
+        QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("thesis.txt")});
+        if (planted == u"folder") {
+            QVERIFY(!done);
+            QVERIFY2(done.error().contains(at) && done.error().contains(QStringLiteral("je to adresář")),
+                     qPrintable(done.error()));
+            return;
+        }
+        QVERIFY2(done, qPrintable(done.error()));
+        QCOMPARE(QDir(program.zaloha()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                  QDir::Name),
+                 (QStringList{QStringLiteral("Central.z1"), QStringLiteral("Central.z2"), QStringLiteral("info.txt")}));
+        QVERIFY(!QFileInfo(at).isSymLink() && QFileInfo(at).isFile());
+        QCOMPARE(contentOf(program.zaloha() + QStringLiteral("/Central.z1")), contentOf(program.table()));
+        QCOMPARE(contentOf(program.zaloha() + QStringLiteral("/Central.z2")), contentOf(program.memo()));
+    }
+
+    // A backup copy cut short while a restore reads it (a medium pulled
+    // out, another user truncating it) is the restore's error; the bank
+    // stays whole.
+    void copyCutShortWhileReadIsAnError_data()
+    {
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("table copy") << "Central.z1";
+        QTest::newRow("memo copy") << "Central.z2";
+    }
+    void copyCutShortWhileReadIsAnError()
+    {
+        QFETCH(QString, copy);
+        ProgramFolder program(3);
+        ProgramFolder other(5, {}, 300);
+        QVERIFY(program.made && other.made);
+        QVERIFY(BankBackup::backup(other.table(), other.zaloha(), BackupTime));
+        const QByteArray before = program.pair();
+        const QString cut = other.zaloha() + u'/' + copy;
+        const BankBackup::WhileCopyIsRead shrink([&cut](const QString &path) {
+            if (path == cut)
+                QFile::resize(path, QFileInfo(path).size() / 2);
+        });
+        const Result<> done = BankBackup::restore(other.zaloha(), program.bank);
+        QVERIFY(!done);
+        QVERIFY2(done.error().contains(cut) && done.error().contains(QStringLiteral("zkrátil")), qPrintable(done.error()));
+        QCOMPARE(program.pair(), before);
+        QVERIFY(program.bank.open());
+        QCOMPARE(program.bank.recordCount(), 3);
+    }
+
+    // A bank that the user keeps elsewhere and reaches through links is
+    // restored where the links point; the links stay.
+    void restoreGoesThroughTheUsersLinks()
+    {
+        ProgramFolder program(3);
+        ProgramFolder other(5);
+        QVERIFY(program.made && other.made);
+        QVERIFY(BankBackup::backup(other.table(), other.zaloha(), BackupTime));
+        QTemporaryDir elsewhere;
+        for (const QString &file : {program.table(), program.memo()}) {
+            const QString real = elsewhere.filePath(QFileInfo(file).fileName());
+            QVERIFY(QFile::rename(file, real));
+            QVERIFY(QFile::link(real, file));
+        }
+        const Result<> done = BankBackup::restore(other.zaloha(), program.bank);
+        QVERIFY2(done, qPrintable(done.error()));
+        QVERIFY(QFileInfo(program.table()).isSymLink() && QFileInfo(program.memo()).isSymLink());
+        QCOMPARE(program.pair(), other.pair());
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{QStringLiteral("central.vqn"), QStringLiteral("central.vqt")}));
     }
 
     void dialogsOpenOnTheBackupFolder()
