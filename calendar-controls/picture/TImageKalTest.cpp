@@ -1,6 +1,6 @@
 #include "calendar-controls/picture/TImageKal.h"
 #include "calendar-controls/test-support/ControlImage.h"
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 #include "platform/pictures/JpegCodec.h"
 
 #include <QImageReader>

@@ -1,6 +1,6 @@
 #include "calendar/documents/CalendarDocument.h"
 
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 #include "platform/text/Cp1250.h"
 #include "platform/text/TextLineFile.h"
 

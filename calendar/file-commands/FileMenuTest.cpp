@@ -12,7 +12,7 @@
 #include "calendar/test-support/DesignerFixture.h"
 #include "calendar/wizard/TForm3.h"
 #include "platform/files/FileSystem.h"
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/MessageBox.h"
 

@@ -1,5 +1,5 @@
 #include "platform/files/FileSystem.h"
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,5 @@
 #include "platform/files/RunFolder.h"
-#include "platform/files/OtherUser.h"
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -159,7 +158,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(bool, removed);
-        if (kind.startsWith(QStringLiteral("other user")) && !OtherUser::available())
+        if (kind.startsWith(QStringLiteral("other user")) && !TestFiles::canActAsOtherUser())
             QSKIP("planting as another user needs root");
         const QString userFolder = m_dir->filePath(QStringLiteral("documents"));
         QVERIFY(QDir().mkpath(userFolder));
@@ -193,8 +192,8 @@ private slots:
             } else if (kind == u"mode 755") {
                 QCOMPARE(::chmod(path.constData(), 0755), 0);
             } else if (kind.startsWith(QStringLiteral("other user"))) {
-                QVERIFY(OtherUser::take(planted + QStringLiteral("/Otazky_ZP.htm")));
-                QVERIFY(OtherUser::take(planted));
+                QVERIFY(TestFiles::giveToOtherUser(planted + QStringLiteral("/Otazky_ZP.htm")));
+                QVERIFY(TestFiles::giveToOtherUser(planted));
                 if (kind.endsWith(QStringLiteral("777")))
                     QCOMPARE(::chmod(path.constData(), 0777), 0);
             }

@@ -1,5 +1,5 @@
 #include "platform/files/SafeFile.h"
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>

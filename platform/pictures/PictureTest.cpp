@@ -1,4 +1,4 @@
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 #include "platform/pictures/JpegCodec.h"
 #include "platform/pictures/JpegFixtures.h"
 #include "platform/pictures/MetafileFixtures.h"

@@ -1,7 +1,7 @@
 #include "platform/printing/Printing.h"
 
 #include "platform/files/RunFolder.h"
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 #include "platform/test-support/PdfReadBack.h"
 #include "platform/test-support/TestQueue.h"
 

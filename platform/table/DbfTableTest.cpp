@@ -1,4 +1,4 @@
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 #include "platform/table/DbfTable.h"
 #include "platform/table/FileWrites.h"
 #include "platform/table/MemoFile.h"

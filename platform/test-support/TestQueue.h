@@ -5,7 +5,7 @@
 // was sent. The test program's print jobs go there while it lives; the
 // system's scheduler is never asked.
 
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 
 #include <cups/cups.h>
 

@@ -1,6 +1,6 @@
 #include "platform/text/TextLineFile.h"
 
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 #include "platform/messages/PlatformMessages.h"
 #include "platform/text/Cp1250.h"
 

@@ -1,4 +1,4 @@
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 #include "platform/test-support/PeFixture.h"
 #include "platform/version-resource/ElfSection.h"
 #include "platform/version-resource/PeResource.h"

@@ -1,5 +1,5 @@
 #include "platform/files/FileSystem.h"
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 #include "platform/modules/ProgramModule.h"
 #include "platform/printing/Printing.h"
 #include "platform/ui/MessageBox.h"

@@ -5,7 +5,7 @@
 #include "trainer/test-support/TestBank.h"
 
 #include "platform/files/SafeFile.h"
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 #include "platform/table/DbfTable.h"
 #include "platform/text/LocaleTexts.h"
 #include "platform/text/TextLineFile.h"

@@ -1,8 +1,7 @@
 #include "trainer/backup/TJina_obnova.h"
 #include "trainer/test-support/TestBank.h"
 
-#include "platform/files/OtherUser.h"
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -74,8 +73,8 @@ private slots:
         const QString planted = QDir(zaloha).filePath(pipe);
         QFile::remove(planted);
         QCOMPARE(::mkfifo(QFile::encodeName(planted).constData(), 0666), 0);
-        if (OtherUser::available())
-            QVERIFY(OtherUser::take(planted));
+        if (TestFiles::canActAsOtherUser())
+            QVERIFY(TestFiles::giveToOtherUser(planted));
 
         {
             TJina_obnova dialog(bank, program.path() + u'/');

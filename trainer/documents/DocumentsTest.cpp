@@ -1,6 +1,6 @@
 #include "platform/files/FileSystem.h"
 #include "platform/files/RunFolder.h"
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 #include "platform/pictures/JpegCodec.h"
 #include "platform/printing/Printing.h"
 #include "platform/test-support/PdfReadBack.h"

@@ -1,7 +1,6 @@
 #include "platform/files/FileSystem.h"
-#include "platform/files/OtherUser.h"
 #include "platform/files/RunFolder.h"
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 #include "platform/test-support/PdfReadBack.h"
 #include "platform/text/Cp1250.h"
 #include "platform/ui/MessageBox.h"
@@ -105,11 +104,11 @@ class SharedTemporaryFolderTest : public QObject
         } else if (kind == u"folder") {
             QCOMPARE(::mkdir(name.constData(), 0777), 0);
             TestFiles::put(path + QStringLiteral("/index.html"), "planted");
-            QVERIFY(OtherUser::take(path + QStringLiteral("/index.html")));
+            QVERIFY(TestFiles::giveToOtherUser(path + QStringLiteral("/index.html")));
         } else {
             QCOMPARE(::mkfifo(name.constData(), 0666), 0);
         }
-        QVERIFY(OtherUser::take(path));
+        QVERIFY(TestFiles::giveToOtherUser(path));
     }
 
 private slots:
@@ -155,7 +154,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, opens);
         QFETCH(QString, kind);
-        if (!OtherUser::available())
+        if (!TestFiles::canActAsOtherUser())
             QSKIP("planting as another user needs root");
         RunFolder::remove();
         plant(QDir(shared).filePath(name), kind);
@@ -165,7 +164,7 @@ private slots:
         const QString othersRun = prefix + QStringLiteral("0ther1");
         QCOMPARE(::mkdir(QFile::encodeName(othersRun).constData(), 0700), 0);
         plant(othersRun + u'/' + name, QStringLiteral("file"));
-        QVERIFY(OtherUser::take(othersRun));
+        QVERIFY(TestFiles::giveToOtherUser(othersRun));
         const QString heldRun = prefix + QStringLiteral("He1d00");
         QCOMPARE(::mkdir(QFile::encodeName(heldRun).constData(), 0700), 0);
         const FileSystem::Descriptor holder(::open(QFile::encodeName(heldRun).constData(), O_RDONLY | O_DIRECTORY));

@@ -1,6 +1,6 @@
 #include "platform/files/FileSystem.h"
 #include "platform/files/RunFolder.h"
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/Cp1250.h"
 #include "platform/ui/MessageBox.h"

@@ -3,7 +3,7 @@
 #include "trainer/test-support/SmallFileSystem.h"
 #include "trainer/test-support/TestBank.h"
 
-#include "platform/files/TestFiles.h"
+#include "platform/test-support/TestFiles.h"
 #include "platform/table/FileWrites.h"
 #include "platform/ui/MessageBox.h"
 

@@ -64,6 +64,13 @@ inline int asOtherUser(const std::function<bool()> &attempt)
     return waited && WIFEXITED(status) && WEXITSTATUS(status) < 2 ? WEXITSTATUS(status) : -1;
 }
 
+// Only root can act as another user or hand names over to one; tests that
+// need it skip elsewhere.
+inline bool canActAsOtherUser()
+{
+    return ::geteuid() == 0;
+}
+
 // Gives a name (a link itself, not what it names) to OtherUser.
 inline bool giveToOtherUser(const QString &path)
 {
