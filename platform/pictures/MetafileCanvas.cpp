@@ -38,6 +38,8 @@ const std::vector<double> CosmeticDot{3, 3};
 const std::vector<double> CosmeticDashDot{9, 6, 3, 6};
 const std::vector<double> CosmeticDashDotDot{9, 3, 3, 3, 3, 3};
 const std::vector<double> Alternate{1, 1};
+// In pen widths: the dot a dash of no length leaves with a round end.
+constexpr double ShortestDash = 1e-3;
 
 QPainterPath rectPath(const QRectF &box)
 {
@@ -336,7 +338,11 @@ QPen MetafileCanvas::makePen(uint32_t style, double width, const QColor &color, 
         QList<qreal> pattern;
         double total = 0;
         for (const double length : lengths) {
-            const double inWidths = std::isfinite(length) ? std::abs(length) / unit : 0;
+            double inWidths = std::isfinite(length) ? std::abs(length) / unit : 0;
+            // Qt draws a dash of no length as nothing, where a round or
+            // square end makes it a dot.
+            if (pattern.size() % 2 == 0)
+                inWidths = std::max(inWidths, ShortestDash);
             pattern.append(inWidths);
             total += inWidths;
         }
