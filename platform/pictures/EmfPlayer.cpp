@@ -86,7 +86,7 @@ MetafileCanvas::Object stockObject(uint32_t stock)
 class Player
 {
 public:
-    Player(QPainter &painter, const Header &header) : m_canvas(painter, header.deviceToPicture, header.devicePerMm) {}
+    Player(QPainter &painter, const Header &header) : m_canvas(painter, header.deviceToPicture, header.devicePerMm, header.size) {}
 
     void play(RecordBytes &r, uint32_t type);
 

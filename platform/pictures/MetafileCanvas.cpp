@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QLineF>
+#include <QPaintEngine>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 #include <uemf.h>
@@ -32,6 +34,31 @@ constexpr uint64_t LargestPathElements = 1 << 18;
 constexpr uint64_t LargestHeldElements = 1 << 22;
 // Bounds what is drawn on a device whose size is not known (a recording).
 constexpr double Everywhere = 1e7;
+// Qt's raster fills a wide line's outline at once, at a cost that grows
+// with how often its edges cross on a row: a long line that crosses itself
+// takes minutes. So no more pieces than this go into one outline there;
+// pieces drawn again over the same pixels in the same opaque pen change
+// none. (A printer or a recording takes the outline whole.)
+constexpr qsizetype ChunkPieces = 64;
+// Below this a scale is taken for none.
+constexpr double Tiny = 1e-9;
+// What drawing costs Qt's raster on a desktop of today, in nanoseconds,
+// as measured: for each point of a shape (a curve's as flattened), for
+// each pixel along its edges, and for each pixel it covers. A picture
+// that costs more than the budget at its own size (the size the designer
+// shows it at; other sizes cost no more pixels of it) is damaged, so that
+// none takes more than about two seconds to draw.
+namespace Cost {
+constexpr double FillPoint = 50;
+constexpr double FillEdge = 3;
+constexpr double HairlinePoint = 50;
+constexpr double WidePoint = 1700;
+constexpr double Hairline = 3;
+constexpr double Wide = 60;
+constexpr double Dashes = 3;
+constexpr double Pixel = 0.25;
+constexpr uint64_t Budget = 1'800'000'000;
+} // namespace Cost
 // Standard dashes of a pen one pixel wide, in pixels.
 const std::vector<double> CosmeticDash{18, 6};
 const std::vector<double> CosmeticDot{3, 3};
@@ -290,9 +317,10 @@ QRegion united(std::vector<QRegion> regions)
 
 } // namespace
 
-MetafileCanvas::MetafileCanvas(QPainter &painter, const QTransform &deviceToPicture, double devicePerMm)
+MetafileCanvas::MetafileCanvas(QPainter &painter, const QTransform &deviceToPicture, double devicePerMm,
+                               QSize pictureSize)
     : m_painter(painter), m_base(painter.worldTransform()), m_deviceToPicture(deviceToPicture),
-      m_devicePerMm(devicePerMm)
+      m_devicePerMm(devicePerMm), m_picture(QPointF(0, 0), QSizeF(pictureSize))
 {
     const QPaintDevice *device = painter.device();
     m_view = device && device->devType() != QInternal::Picture
@@ -449,20 +477,66 @@ QPointF MetafileCanvas::deviceScale() const
     return QPointF(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
 }
 
+double MetafileCanvas::penReach() const
+{
+    // Half the pen's width, more at a square end's corner or a miter's tip.
+    const QPen &pen = m_dc.pen;
+    const double spread = std::max(pen.joinStyle() == Qt::SvgMiterJoin ? m_dc.miterLimit : 1.0, M_SQRT2);
+    return std::min(pen.widthF() / 2 * spread, Everywhere);
+}
+
 QRectF MetafileCanvas::drawArea() const
 {
     bool invertible = false;
     const QTransform back = logicalToPicture().inverted(&invertible);
     if (!invertible || m_visible.isEmpty())
         return {};
-    // The pen reaches past a line by half its width, by more at a square
-    // end's corner or a miter's tip; smoothing by a pixel more.
-    const QPen &pen = m_dc.pen;
-    const double spread = std::max(pen.joinStyle() == Qt::SvgMiterJoin ? m_dc.miterLimit : 1.0, M_SQRT2);
+    // Smoothing reaches a pixel or so past the pen.
     const QPointF scale = deviceScale();
-    const double pixel = 2 / std::max(std::min(scale.x(), scale.y()), 1e-9);
-    const double margin = std::min(pen.widthF() / 2 * spread + pixel, Everywhere);
+    const double margin = penReach() + 2 / std::max(std::min(scale.x(), scale.y()), Tiny);
     return back.mapRect(m_visible).adjusted(-margin, -margin, margin, margin);
+}
+
+bool MetafileCanvas::affordable(const QPainterPath &shape, bool fill)
+{
+    const QTransform toPicture = logicalToPicture();
+    const double scale = std::max(std::hypot(toPicture.m11(), toPicture.m12()), std::hypot(toPicture.m21(), toPicture.m22()));
+    const QPen &pen = m_painter.pen();
+    const bool stroke = pen.style() != Qt::NoPen;
+    const bool cosmetic = pen.widthF() == 0;
+    const double width = stroke ? std::max(pen.widthF() * scale, 1.0) : 0;
+    const double reach = stroke ? std::min(penReach() * scale, Everywhere) + 1 : 1;
+    const QRectF area = m_picture.adjusted(-reach, -reach, reach, reach);
+    // The length of the shape's edges inside the picture (a curve's
+    // control points' for the curve's), in its pixels, and its points.
+    double length = 0;
+    double points = 0;
+    QPointF from;
+    const int elements = shape.elementCount();
+    for (int i = 0; i < elements; ++i) {
+        const QPainterPath::Element e = shape.elementAt(i);
+        const QPointF to = toPicture.map(QPointF(e));
+        double t0 = 0;
+        double t1 = 1;
+        if (!e.isMoveTo() && clipSegment(from, to, area, t0, t1))
+            length += QLineF(from, to).length() * (t1 - t0);
+        if (e.isCurveTo() && i + 2 < elements)
+            points += curvePieces(from, to, toPicture.map(QPointF(shape.elementAt(i + 1))),
+                                  toPicture.map(QPointF(shape.elementAt(i + 2))), QPointF(1, 1)) - 1;
+        ++points;
+        from = to;
+    }
+    const QRectF covered = toPicture.mapRect(shape.controlPointRect()) & area;
+    double cost = 0;
+    if (fill)
+        cost += points * Cost::FillPoint + length * Cost::FillEdge
+                + covered.width() * covered.height() * Cost::Pixel;
+    if (stroke)
+        cost += points * (cosmetic ? Cost::HairlinePoint : Cost::WidePoint)
+                + length * (cosmetic ? Cost::Hairline : Cost::Wide) * (pen.style() == Qt::SolidLine ? 1 : Cost::Dashes)
+                + length * width * Cost::Pixel;
+    m_cost += cost;
+    return within(uint64_t(m_cost), Cost::Budget);
 }
 
 void MetafileCanvas::strokeFigures(const std::vector<QPolygonF> &figures)
@@ -472,43 +546,90 @@ void MetafileCanvas::strokeFigures(const std::vector<QPolygonF> &figures)
     std::vector<Run> runs;
     for (const QPolygonF &figure : figures)
         addRuns(runs, figure, area);
-    if (pen.style() == Qt::SolidLine) {
-        QPainterPath all;
-        for (const Run &run : runs)
-            all.addPolygon(run.points);
-        m_painter.strokePath(all, pen);
-        return;
-    }
-    // Each stretch starts its dashes where the pattern stands there; Qt
+    // Each stroke starts its dashes where the pattern stands there; Qt
     // measures it in pen widths, and a hairline's in pixels.
+    const bool solid = pen.style() == Qt::SolidLine;
     const QList<qreal> pattern = pen.dashPattern();
-    double length = 0;
+    double patternLength = 0;
     for (const qreal dash : pattern)
-        length += dash;
+        patternLength += dash;
     const QPointF scale = deviceScale();
-    const double unit = pen.widthF() > 0 ? pen.widthF() : 1 / std::max(std::min(scale.x(), scale.y()), 1e-9);
-    for (const Run &run : runs) {
-        pen.setDashOffset(length > 0 ? std::fmod(run.start / unit, length) : 0);
+    const double unit = pen.widthF() > 0 ? pen.widthF() : 1 / std::max(std::min(scale.x(), scale.y()), Tiny);
+    // Solid stretches are stroked together, as few points at a time as
+    // keep Qt's outline cheap to fill.
+    const qsizetype most = inChunks() ? ChunkPieces : std::numeric_limits<qsizetype>::max();
+    QPainterPath batch;
+    const auto stroke = [&](QPolygonF points, double start) {
+        if (solid && batch.elementCount() + points.size() > most) {
+            m_painter.strokePath(batch, pen);
+            batch = QPainterPath();
+        }
+        if (solid) {
+            batch.addPolygon(points);
+            return;
+        }
+        pen.setDashOffset(patternLength > 0 ? std::fmod(start / unit, patternLength) : 0);
         QPainterPath stretch;
-        stretch.addPolygon(run.points);
+        stretch.addPolygon(points);
         m_painter.strokePath(stretch, pen);
+    };
+    for (const Run &run : runs) {
+        const qsizetype pieces = run.points.size() - 1;
+        if (pieces <= most) {
+            stroke(run.points, run.start);
+            continue;
+        }
+        // A long stretch as chunks that each take in the last piece of
+        // the one before, so that every point keeps its join; a closed
+        // one's last chunk goes on over its first point.
+        const bool closed = run.points.first() == run.points.last();
+        double along = run.start;
+        for (qsizetype first = 0; first < pieces; first += most) {
+            const qsizetype from = first == 0 ? 0 : first - 1;
+            const qsizetype to = std::min(first + most, pieces);
+            QPolygonF chunk(run.points.begin() + from, run.points.begin() + to + 1);
+            if (closed && to == pieces)
+                chunk.append(run.points[1]);
+            stroke(std::move(chunk), along);
+            for (qsizetype i = from; i < to - 1; ++i)
+                along += QLineF(run.points[i], run.points[i + 1]).length();
+        }
     }
+    if (!batch.isEmpty())
+        m_painter.strokePath(batch, pen);
 }
 
-void MetafileCanvas::strokeShape(const QPainterPath &shape)
+bool MetafileCanvas::inChunks() const
 {
-    if (m_painter.pen().style() == Qt::NoPen)
-        return;
+    const QPaintEngine *engine = m_painter.paintEngine();
+    return m_painter.pen().widthF() > 0 && engine && engine->type() == QPaintEngine::Raster;
+}
+
+bool MetafileCanvas::strokedWhole(const QPainterPath &shape, const QRectF &area) const
+{
+    return area.contains(shape.controlPointRect()) && (shape.elementCount() <= ChunkPieces || !inChunks());
+}
+
+void MetafileCanvas::stroked(const QPainterPath &shape)
+{
     const QRectF area = drawArea();
-    if (area.contains(shape.controlPointRect()))
+    if (strokedWhole(shape, area))
         m_painter.strokePath(shape, m_painter.pen());
     else
         strokeFigures(figuresOf(shape, area, deviceScale()));
 }
 
+void MetafileCanvas::strokeShape(const QPainterPath &shape)
+{
+    if (m_painter.pen().style() != Qt::NoPen && affordable(shape, false))
+        stroked(shape);
+}
+
 void MetafileCanvas::drawShape(const QPainterPath &shape)
 {
-    if (drawArea().contains(shape.controlPointRect())) {
+    if (!affordable(shape, m_painter.brush().style() != Qt::NoBrush))
+        return;
+    if (strokedWhole(shape, drawArea())) {
         m_painter.drawPath(shape);
         return;
     }
@@ -516,7 +637,8 @@ void MetafileCanvas::drawShape(const QPainterPath &shape)
     m_painter.setPen(Qt::NoPen);
     m_painter.drawPath(shape);
     m_painter.setPen(pen);
-    strokeShape(shape);
+    if (pen.style() != Qt::NoPen)
+        stroked(shape);
 }
 
 bool MetafileCanvas::within(uint64_t count, uint64_t limit)
@@ -696,11 +818,10 @@ void MetafileCanvas::polyPolygon(const std::vector<QPolygonF> &polygons, bool cl
     if (!closed)
         m_painter.setBrush(Qt::NoBrush);
     const QRectF area = drawArea();
-    QRectF bounds;
-    for (const QPolygonF &polygon : polygons)
-        bounds |= polygon.boundingRect();
     // Qt draws a single polygon or polyline faster than the same as a path.
-    if (polygons.size() == 1 && area.contains(bounds)) {
+    if (polygons.size() == 1 && strokedWhole(path, area)) {
+        if (!affordable(path, closed && m_dc.brush.style() != Qt::NoBrush))
+            return;
         if (closed)
             m_painter.drawPolygon(polygons.front(), m_dc.fillRule);
         else

@@ -32,9 +32,9 @@ class QPainter;
 // it comes back.
 //
 // What drawing programs write bounds what a file may ask for: saved states,
-// live objects, points in a record or path. A file past those bounds is
-// damaged (damaged() turns true), so no file costs more time or memory than
-// a real picture does.
+// live objects, points in a record or path, and what drawing it costs Qt
+// at its own size. A file past those bounds is damaged (damaged() turns
+// true), so no file costs more time or memory than a real picture does.
 class MetafileCanvas
 {
 public:
@@ -76,7 +76,7 @@ public:
 
     enum class ArcKind { Arc, Chord, Pie };
 
-    MetafileCanvas(QPainter &painter, const QTransform &deviceToPicture, double devicePerMm);
+    MetafileCanvas(QPainter &painter, const QTransform &deviceToPicture, double devicePerMm, QSize pictureSize);
     ~MetafileCanvas();
     MetafileCanvas(const MetafileCanvas &) = delete;
     MetafileCanvas &operator=(const MetafileCanvas &) = delete;
@@ -156,11 +156,23 @@ private:
     void applyClip();
     // Device pixels a logical unit along each axis.
     QPointF deviceScale() const;
+    // How far, in logical units, the pen reaches past a line.
+    double penReach() const;
     // Where, in logical units, the pen's strokes may show on the device.
     QRectF drawArea() const;
+    // Counts what drawing the shape costs; false, and the file damaged,
+    // once the picture costs more than it may.
+    bool affordable(const QPainterPath &shape, bool fill);
     // Fills and strokes a shape in logical units with the brush and pen applied.
     void drawShape(const QPainterPath &shape);
     void strokeShape(const QPainterPath &shape);
+    // Whether a wide line is stroked a chunk of pieces at a time.
+    bool inChunks() const;
+    // Whether Qt strokes the shape as it is: it lies within `area`, and is
+    // short or not stroked in chunks.
+    bool strokedWhole(const QPainterPath &shape, const QRectF &area) const;
+    // Strokes a shape already counted.
+    void stroked(const QPainterPath &shape);
     // Strokes polylines (a closed one ends on its first point) as one
     // stroke would, but only where they can show.
     void strokeFigures(const std::vector<QPolygonF> &figures);
@@ -181,10 +193,13 @@ private:
     QPainter &m_painter;
     QTransform m_base;
     QTransform m_deviceToPicture;
+    double m_devicePerMm;
     // What can show: in the device's pixels, and in the picture's.
     QRectF m_view;
     QRectF m_visible;
-    double m_devicePerMm;
+    // The picture's own pixels, where what drawing costs is counted.
+    QRectF m_picture;
+    double m_cost = 0;
     DeviceContext m_dc;
     std::vector<DeviceContext> m_saved;
     uint64_t m_savedElements = 0;

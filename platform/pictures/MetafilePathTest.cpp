@@ -480,6 +480,10 @@ void MetafilePathTest::hostileMetafileIsDamaged_data()
     QTest::newRow("EMF: polyline of 300000 points") << longPolylines(1, 300000, 3, 60) << true << false;
     QTest::newRow("EMF: 16 polylines of 262144 points") << longPolylines(16, 262144, 0, 60) << true << true;
     QTest::newRow("EMF: 17 polylines of 262144 points") << longPolylines(17, 262144, 0, 60) << true << false;
+    // Past what Qt draws in about two seconds at the picture's own size.
+    QTest::newRow("EMF: wide polyline of 8192 points over 1000 pixels") << longPolylines(1, 8192, 3, 1000) << true << true;
+    QTest::newRow("EMF: wide polyline of 65536 points over 1000 pixels") << longPolylines(1, 65536, 3, 1000) << true
+                                                                         << false;
     QTest::newRow("EMF: a path saved 10 times") << savedPathCopies(200000, 10) << true << true;
     QTest::newRow("EMF: a path saved 30 times") << savedPathCopies(200000, 30) << true << false;
 }
@@ -547,6 +551,15 @@ void MetafilePathTest::longWideLineCoversWhatOneStrokeCovers_data()
     QTest::newRow("dashed beziers") << int(U_EMR_POLYBEZIER16) << 4 << 3 << uint32_t(U_PS_DASH) << 0.02 << 0 << false;
     QTest::newRow("polyline amid the image") << int(U_EMR_POLYLINE16) << 3 << 2 << uint32_t(U_PS_SOLID) << 0.0 << 7 << false;
     QTest::newRow("stroked path amid the image") << int(U_EMR_STROKEPATH) << 4 << 3 << uint32_t(U_PS_SOLID) << 0.0 << 13 << false;
+    QTest::newRow("polyline, flat ends, mitered joins")
+        << int(U_EMR_POLYLINE16) << 4 << 3 << uint32_t(U_PS_SOLID | U_PS_ENDCAP_FLAT | U_PS_JOIN_MITER) << 0.0 << 0 << false;
+    // A long line is stroked a chunk of pieces at a time, each chunk going
+    // on over the first piece of the next; a square end where a chunk ends
+    // may show past a bevelled join there.
+    QTest::newRow("polyline, square ends, bevelled joins")
+        << int(U_EMR_POLYLINE16) << 4 << 3 << uint32_t(U_PS_SOLID | U_PS_ENDCAP_SQUARE | U_PS_JOIN_BEVEL) << 0.004 << 0 << false;
+    QTest::newRow("dashed polyline, flat ends") << int(U_EMR_POLYLINE16) << 3 << 2 << uint32_t(U_PS_DASH | U_PS_ENDCAP_FLAT)
+                                                << 0.001 << 0 << false;
     QTest::newRow("dashed polypolyline repeated") << int(U_EMR_POLYPOLYLINE16) << 1 << 4 << uint32_t(U_PS_DASH) << 0.001 << 0
                                                   << true;
 }

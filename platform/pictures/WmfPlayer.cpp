@@ -162,7 +162,7 @@ private:
     ObjectTable m_objects;
 };
 
-Player::Player(QPainter &painter, const Header &header) : m_canvas(painter, QTransform(), ScreenDpi / 25.4)
+Player::Player(QPainter &painter, const Header &header) : m_canvas(painter, QTransform(), ScreenDpi / 25.4, header.size)
 {
     // The window the file draws in fills the picture.
     MetafileCanvas::DeviceContext &dc = m_canvas.state();
