@@ -152,6 +152,8 @@ class MetafilePathTest : public QObject
 private slots:
     void drawsAsTheSuiteDoes_data();
     void drawsAsTheSuiteDoes();
+    void pensDrawAsTheDrawingProgramDraws_data();
+    void pensDrawAsTheDrawingProgramDraws();
     void pathAndClipRecords_data();
     void pathAndClipRecords();
     void windowsMetafileClipRecords_data();
@@ -206,6 +208,50 @@ void MetafilePathTest::drawsAsTheSuiteDoes()
     const QImage ours = drawn(*picture, flat.size(), target);
     const double share = differingShare(ours, flat, target.toAlignedRect());
     QVERIFY2(share <= 0.08, qPrintable(QStringLiteral("%1 of the pixels differ").arg(share)));
+}
+
+// Wide lines that a drawing program wrote as EMF and WMF (from pens.svg
+// beside them: round, square and flat ends, round, bevelled and mitered
+// joins, dashes as user styles, a curve), against its own rendering of the
+// drawing. Of the pixels its lines cover, only their smoothed edges differ.
+void MetafilePathTest::pensDrawAsTheDrawingProgramDraws_data()
+{
+    QTest::addColumn<QString>("metafile");
+    QTest::addColumn<double>("tolerance");
+    QTest::newRow("emf") << QStringLiteral(METAFILE_FIXTURES "/pens.emf") << 0.02;
+    // A WMF pen has no dash lengths of its own: the program writes both
+    // dashed lines as the standard dash, which the finer one is not.
+    QTest::newRow("wmf") << QStringLiteral(METAFILE_FIXTURES "/pens.wmf") << 0.06;
+}
+
+void MetafilePathTest::pensDrawAsTheDrawingProgramDraws()
+{
+    QFETCH(QString, metafile);
+    QFETCH(double, tolerance);
+    const Result<Picture> picture = Picture::load(metafile);
+    QVERIFY2(picture, qPrintable(picture ? QString() : picture.error()));
+    QImage theirs(QStringLiteral(METAFILE_FIXTURES "/pens.png"));
+    QVERIFY(!theirs.isNull());
+    QImage flat(theirs.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, theirs);
+    // Its frame takes in a pixel or two more than the drawing, past its right and bottom.
+    const QImage ours = drawn(*picture, flat.size(), QRectF(QPointF(0, 0), QSizeF(picture->size())));
+    // The share of the pixels either draws a line on that differ.
+    qint64 inked = 0;
+    qint64 differing = 0;
+    for (int y = 0; y < flat.height(); ++y)
+        for (int x = 0; x < flat.width(); ++x) {
+            const QColor a = ours.pixelColor(x, y);
+            const QColor b = flat.pixelColor(x, y);
+            if (a == White && b.lightness() > 250)
+                continue;
+            ++inked;
+            if (std::max({qAbs(a.red() - b.red()), qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())}) > 96)
+                ++differing;
+        }
+    const double share = double(differing) / std::max<qint64>(inked, 1);
+    QVERIFY2(share <= tolerance, qPrintable(QStringLiteral("%1 of the inked pixels differ").arg(share)));
 }
 
 void MetafilePathTest::pathAndClipRecords_data()
