@@ -328,6 +328,8 @@ MetafileCanvas::MetafileCanvas(QPainter &painter, const QTransform &deviceToPict
                  : QRectF(-Everywhere, -Everywhere, 2 * Everywhere, 2 * Everywhere);
     if (painter.hasClipping())
         m_view &= m_base.mapRect(painter.clipBoundingRect());
+    // Nothing past the picture shows, wherever the caller draws it.
+    m_view &= m_base.mapRect(m_picture).adjusted(-1, -1, 1, 1);
     bool invertible = false;
     const QTransform toPicture = m_base.inverted(&invertible);
     m_visible = invertible ? toPicture.mapRect(m_view) : QRectF();
