@@ -3,7 +3,7 @@
 #include "platform/messages/PlatformMessages.h"
 #include "platform/pictures/Dib.h"
 #include "platform/pictures/MetafileCanvas.h"
-#include "platform/pictures/RecordBytes.h"
+#include "platform/pictures/MetafileRecords.h"
 #include "platform/text/Cp1250.h"
 
 #include <QPainter>
@@ -86,7 +86,7 @@ MetafileCanvas::Object stockObject(uint32_t stock)
 class Player
 {
 public:
-    Player(QPainter &painter, const Header &header) : m_canvas(painter, header.deviceToPicture, header.devicePerMm) {}
+    Player(QPainter &painter, const Header &header) : m_canvas(painter, header.deviceToPicture, header.devicePerMm, header.size) {}
 
     void play(RecordBytes &r, uint32_t type);
 
@@ -97,6 +97,7 @@ private:
     template <typename Point> void polyCurve(RecordBytes &r, uint32_t type);
     template <typename Point> void polyDraw(RecordBytes &r);
     void clipRegion(RecordBytes &r);
+    void extCreatePen(RecordBytes &r);
     void text(RecordBytes &r, bool wide);
     void bitmap(RecordBytes &r, const QRectF &target, const U_POINTL &src, const U_POINTL &srcSize,
                 uint32_t offBmi, uint32_t cbBmi, uint32_t offBits, uint32_t cbBits, uint32_t rasterOperation);
@@ -180,6 +181,29 @@ void Player::clipRegion(RecordBytes &r)
     }
     if (!r.damaged())
         m_canvas.selectClipRegion(boxes, mode);
+}
+
+// A pen with its style's lengths of dashes and gaps after it.
+void Player::extCreatePen(RecordBytes &r)
+{
+    constexpr size_t penAt = offsetof(U_EMREXTCREATEPEN, elp);
+    const auto style = r.at<uint32_t>(penAt + offsetof(U_EXTLOGPEN, elpPenStyle));
+    // A cosmetic pen is one device pixel wide whatever its width says.
+    const auto width = (style & U_PS_GEOMETRIC) ? r.at<uint32_t>(penAt + offsetof(U_EXTLOGPEN, elpWidth)) : 0;
+    const auto colour = r.at<U_COLORREF>(penAt + offsetof(U_EXTLOGPEN, elpColor));
+    std::vector<double> dashes;
+    if ((style & U_PS_STYLE_MASK) == U_PS_USERSTYLE) {
+        constexpr size_t entriesAt = penAt + offsetof(U_EXTLOGPEN, elpStyleEntry);
+        const auto entries = r.at<uint32_t>(penAt + offsetof(U_EXTLOGPEN, elpNumEntries));
+        // No drawing program needs a longer pattern.
+        if (entries > 16 || !r.require(entriesAt, entries, sizeof(uint32_t)))
+            r.markDamaged();
+        for (uint32_t i = 0; i < entries && !r.damaged(); ++i)
+            dashes.push_back(r.at<uint32_t>(entriesAt + uint64_t(i) * sizeof(uint32_t)));
+    }
+    if (!r.damaged())
+        m_canvas.createObject(r.at<uint32_t>(offsetof(U_EMREXTCREATEPEN, ihPen)),
+                              MetafileCanvas::makePen(style, width, color(colour), dashes));
 }
 
 // EXTTEXTOUTW and EXTTEXTOUTA share their layout; the string is UTF-16 or 8-bit.
@@ -308,16 +332,7 @@ void Player::play(RecordBytes &r, uint32_t type)
                                                                color(p.lopn.lopnColor)));
         break;
     }
-    case U_EMR_EXTCREATEPEN: {
-        constexpr size_t penAt = offsetof(U_EMREXTCREATEPEN, elp);
-        const auto style = r.at<uint32_t>(penAt + offsetof(U_EXTLOGPEN, elpPenStyle));
-        // A cosmetic pen is one device pixel wide whatever its width says.
-        const auto width = (style & U_PS_GEOMETRIC) ? r.at<uint32_t>(penAt + offsetof(U_EXTLOGPEN, elpWidth)) : 0;
-        const auto colour = r.at<U_COLORREF>(penAt + offsetof(U_EXTLOGPEN, elpColor));
-        m_canvas.createObject(r.at<uint32_t>(offsetof(U_EMREXTCREATEPEN, ihPen)),
-                              MetafileCanvas::makePen(style, width, color(colour)));
-        break;
-    }
+    case U_EMR_EXTCREATEPEN: extCreatePen(r); break;
     case U_EMR_CREATEBRUSHINDIRECT: {
         const auto b = r.at<U_EMRCREATEBRUSHINDIRECT>(0);
         m_canvas.createObject(b.ihBrush, MetafileCanvas::makeBrush(b.lb.lbStyle, color(b.lb.lbColor), b.lb.lbHatch));
@@ -350,6 +365,7 @@ void Player::play(RecordBytes &r, uint32_t type)
     case U_EMR_SETPOLYFILLMODE:
         dc.fillRule = r.at<U_EMRSETPOLYFILLMODE>(0).iMode == U_WINDING ? Qt::WindingFill : Qt::OddEvenFill;
         break;
+    case U_EMR_SETMITERLIMIT: dc.miterLimit = std::max(1u, r.at<U_EMRSETMITERLIMIT>(0).eMiterLimit); break;
     case U_EMR_SETMAPMODE: dc.mapMode = r.at<U_EMRSETMAPMODE>(0).iMode; break;
     case U_EMR_SETWINDOWEXTEX:
     case U_EMR_SETVIEWPORTEXTEX: {
@@ -389,7 +405,7 @@ bool play(const QByteArray &data, QPainter &painter)
     if (!header)
         return false;
     Player player(painter, *header);
-    uint64_t points = 0;
+    MetafileRecords::PointCount points;
     for (qsizetype at = 0;;) {
         if (data.size() - at < qsizetype(sizeof(U_EMR)))
             return false;
@@ -402,8 +418,7 @@ bool play(const QByteArray &data, QPainter &painter)
             return true;
         RecordBytes bytes(record, emr.nSize);
         player.play(bytes, emr.iType);
-        points += bytes.pointsRead();
-        if (bytes.damaged() || points > RecordBytes::LargestFilePointCount)
+        if (!points.add(bytes) || bytes.damaged())
             return false;
         at += emr.nSize;
     }
@@ -412,11 +427,7 @@ bool play(const QByteArray &data, QPainter &painter)
 Result<Picture> decode(const QByteArray &data)
 {
     const std::optional<Header> header = readHeader(data);
-    if (!header)
-        return notEmf();
-    if (std::optional<Picture> picture = Picture::fromMetafile(data, play, header->size))
-        return *std::move(picture);
-    return damaged();
+    return MetafileRecords::decode(data, header ? std::optional(header->size) : std::nullopt, play, notEmf(), damaged());
 }
 
 } // namespace EmfPlayer

@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QRectF>
+#include <QRegion>
 #include <QTransform>
 
 #include <cstdint>
@@ -24,12 +25,16 @@ class QPainter;
 // `deviceToPicture` those into the picture's pixels, on whatever painter
 // transform the caller set up (so a picture prints as sharp as it shows).
 // Paths and the clip are kept in the picture's pixels, as a device context
-// keeps them in device units, so a later change of mapping leaves them be.
+// keeps them in device units, so a later change of mapping leaves them be;
+// the clip is a region of the painter's device pixels, as a device
+// context's is. Only what can show on the device is handed to the painter:
+// a line is cut where it leaves the device, its dash pattern going on where
+// it comes back.
 //
 // What drawing programs write bounds what a file may ask for: saved states,
-// live objects, points in a record or path. A file past those bounds is
-// damaged (damaged() turns true), so no file costs more time or memory than
-// a real picture does.
+// live objects, points in a record or path, and what drawing it costs Qt
+// at its own size. A file past those bounds is damaged (damaged() turns
+// true), so no file costs more time or memory than a real picture does.
 class MetafileCanvas
 {
 public:
@@ -41,6 +46,8 @@ public:
     {
         // A pen of width 0 is one device pixel wide, at any scale.
         QPen pen{Qt::black, 0};
+        // How long a miter may grow, in pen widths, before it is bevelled.
+        double miterLimit = 10;
         QBrush brush{Qt::white};
         QFont font{QStringLiteral("Arial")};
         QColor textColor{Qt::black};
@@ -60,8 +67,8 @@ public:
         bool pathOpen = false;
         // A widened path is an outline that fills by winding.
         bool pathWidened = false;
-        // None: nothing is clipped.
-        std::optional<QPainterPath> clip;
+        // In the painter's device pixels; none: nothing is clipped.
+        std::optional<QRegion> clip;
     };
 
     // How a new clip area combines with the one in force (the region modes).
@@ -69,7 +76,7 @@ public:
 
     enum class ArcKind { Arc, Chord, Pie };
 
-    MetafileCanvas(QPainter &painter, const QTransform &deviceToPicture, double devicePerMm);
+    MetafileCanvas(QPainter &painter, const QTransform &deviceToPicture, double devicePerMm, QSize pictureSize);
     ~MetafileCanvas();
     MetafileCanvas(const MetafileCanvas &) = delete;
     MetafileCanvas &operator=(const MetafileCanvas &) = delete;
@@ -82,7 +89,10 @@ public:
     static QRectF box(double left, double top, double right, double bottom);
     // The angle on the ellipse where the ray from its centre through `p` meets it.
     static double degrees(const QRectF &box, const QPointF &p);
-    static QPen makePen(uint32_t style, double width, const QColor &color);
+    // A pen of the style's kind, end cap, join and dashes; `dashes` are the
+    // lengths of a user style's dashes and gaps, in logical units (pixels
+    // for a pen of width 0).
+    static QPen makePen(uint32_t style, double width, const QColor &color, const std::vector<double> &dashes = {});
     static QBrush makeBrush(uint32_t style, const QColor &color, uint32_t hatch);
     static QFont makeFont(const QString &face, int32_t height, int32_t weight, bool italic, bool underline,
                           bool strikeOut);
@@ -144,15 +154,38 @@ private:
     // Prepares the painter for a shape and returns the pen's width in logical units.
     double apply();
     void applyClip();
-    void outlined(const QRectF &box, void (*draw)(QPainter &, const QRectF &));
+    // Device pixels a logical unit along each axis.
+    QPointF deviceScale() const;
+    // How far, in logical units, the pen reaches past a line.
+    double penReach() const;
+    // Where, in logical units, the pen's strokes may show on the device.
+    QRectF drawArea() const;
+    // Counts what drawing the shape costs; false, and the file damaged,
+    // once the picture costs more than it may.
+    bool affordable(const QPainterPath &shape, bool fill);
+    // Fills and strokes a shape in logical units with the brush and pen applied.
+    void drawShape(const QPainterPath &shape);
+    void strokeShape(const QPainterPath &shape);
+    // Whether a wide line is stroked a chunk of pieces at a time.
+    bool inChunks() const;
+    // Whether Qt strokes the shape as it is: it lies within `area`, and is
+    // short or not stroked in chunks.
+    bool strokedWhole(const QPainterPath &shape, const QRectF &area) const;
+    // Strokes a shape already counted.
+    void stroked(const QPainterPath &shape);
+    // Strokes polylines (a closed one ends on its first point) as one
+    // stroke would, but only where they can show.
+    void strokeFigures(const std::vector<QPolygonF> &figures);
     // While a path is built, a shape in logical units joins it (as a
     // figure of its own, or continuing the last one) instead of drawing.
     bool addedToPath(const QPainterPath &shape, bool continues = false);
     // Strokes a line that starts at the current position, or continues the path's figure with it.
     void lineFromCurrent(const QPainterPath &shape);
-    void setClip(std::optional<QPainterPath> clip);
-    void combineClip(const QPainterPath &area, uint32_t mode);
-    // Path and clip elements held in the current state and the saved ones.
+    void setClip(std::optional<QRegion> clip);
+    // The area a path in the picture's pixels fills, in the device's pixels.
+    QRegion regionOf(const QPainterPath &area) const;
+    void combineClip(const QRegion &area, uint32_t mode);
+    // Path elements held in the current state and the saved ones.
     uint64_t heldElements() const;
     // False, and the file damaged, when `count` points more would pass `limit`.
     bool within(uint64_t count, uint64_t limit);
@@ -161,6 +194,12 @@ private:
     QTransform m_base;
     QTransform m_deviceToPicture;
     double m_devicePerMm;
+    // What can show: in the device's pixels, and in the picture's.
+    QRectF m_view;
+    QRectF m_visible;
+    // The picture's own pixels, where what drawing costs is counted.
+    QRectF m_picture;
+    double m_cost = 0;
     DeviceContext m_dc;
     std::vector<DeviceContext> m_saved;
     uint64_t m_savedElements = 0;

@@ -342,6 +342,56 @@ QByteArray distinctLongPolylines(int records, int points, int penWidth, int pixe
     return emfOf(records16, pixels);
 }
 
+QByteArray farPolyline(bool emf, int points, int penWidth, uint32_t penStyle)
+{
+    // Round the corners: along a diagonal through the picture's centre,
+    // over far outside it, back along the other diagonal, over.
+    const int32_t centre = emf ? 50 : 0;
+    const int32_t far = emf ? 2147483000 : 32767;
+    const int32_t corners[4][2] = {{centre + far, centre + far}, {centre - far, centre - far},
+                                   {centre + far, centre - far}, {centre - far, centre + far}};
+    if (!emf) {
+        // A window of 2 x 2 units over the 100 pixels, its centre at 0,0.
+        QByteArray records = wmfRecord(U_WMR_SETWINDOWORG, {0xFFFF, 0xFFFF}) + wmfRecord(U_WMR_SETWINDOWEXT, {2, 2})
+                             + wmfRecord(U_WMR_CREATEPENINDIRECT, {uint16_t(penStyle), uint16_t(penWidth), 0, 0xFF, 0})
+                             + wmfRecord(U_WMR_SELECTOBJECT, {0});
+        QByteArray polyline = wmfRecord(U_WMR_POLYLINE, {uint16_t(points)});
+        for (int i = 0; i < points; ++i) {
+            put<int16_t>(polyline, int16_t(corners[i % 4][0]));
+            put<int16_t>(polyline, int16_t(corners[i % 4][1]));
+        }
+        qToLittleEndian<uint32_t>(uint32_t(polyline.size() / 2), polyline.data());
+        return wmfOf(records + polyline, 100);
+    }
+    QByteArray records = emfRecord(U_EMR_CREATEPEN, {1, penStyle, uint32_t(penWidth), 0, 0xFF})
+                         + emfRecord(U_EMR_SELECTOBJECT, {1});
+    QByteArray polyline = emfRecord(U_EMR_POLYLINE, {0, 0, 100, 100, uint32_t(points)});
+    for (int i = 0; i < points; ++i) {
+        put<int32_t>(polyline, corners[i % 4][0]);
+        put<int32_t>(polyline, corners[i % 4][1]);
+    }
+    qToLittleEndian<uint32_t>(uint32_t(polyline.size()), polyline.data() + 4);
+    return emfOf(records + polyline, 100);
+}
+
+QByteArray clipPathSeries(int records, bool xorOnly, bool nested)
+{
+    const uint32_t modes[] = {U_RGN_OR, U_RGN_XOR, U_RGN_DIFF};
+    QByteArray series = emfRecord(U_EMR_CREATEBRUSHINDIRECT, {1, U_BS_SOLID, 0xFF, 0})
+                        + emfRecord(U_EMR_SELECTOBJECT, {1});
+    for (int i = 0; i < records; ++i) {
+        const uint32_t x = uint32_t(i * 7 % 90);
+        const uint32_t y = uint32_t(i * 13 % 90);
+        if (nested)
+            series += emfRecord(U_EMR_SAVEDC, {});
+        series += emfRecord(U_EMR_BEGINPATH, {}) + emfRecord(U_EMR_ELLIPSE, {x, y, x + 30, y + 20})
+                  + emfRecord(U_EMR_ENDPATH, {})
+                  + emfRecord(U_EMR_SELECTCLIPPATH, {xorOnly ? uint32_t(U_RGN_XOR) : modes[i % 3]});
+    }
+    series += emfRecord(U_EMR_RECTANGLE, {0, 0, 100, 100});
+    return emfOf(series, 100);
+}
+
 QByteArray savedPathCopies(int points, int saves)
 {
     QByteArray records = emfRecord(U_EMR_BEGINPATH, {}) + emfRecord(U_EMR_MOVETOEX, {0, 0});

@@ -149,6 +149,17 @@ QByteArray longPolylines(int records, int points, int penWidth, int pixels, uint
 // are alike.
 QByteArray distinctLongPolylines(int records, int points, int penWidth, int pixels, uint32_t penStyle = U_PS_SOLID,
                                  uint32_t type = U_EMR_POLYLINE16);
+// 100 x 100 pixels: a polyline of `points` points, each a corner of a
+// square far past the picture (near +-2^31 in an EMF's 32-bit points, or
+// +-32767 window units of 50 pixels each in a placeable WMF), so that
+// every other piece crosses the picture; in a pen `penWidth` wide of the
+// style given.
+QByteArray farPolyline(bool emf, int points, int penWidth, uint32_t penStyle);
+// An EMF of 100 x 100 pixels that `records` times selects an ellipse path
+// as the clip, with the modes OR, XOR and DIFF in turn (`xorOnly`: XOR
+// alone), each inside a saved state of its own when `nested`, and fills
+// the picture at the end.
+QByteArray clipPathSeries(int records, bool xorOnly, bool nested);
 // An EMF path of `points` points kept open while `saves` times the state is
 // saved and the path grown by a line, so each saved state holds its own copy.
 QByteArray savedPathCopies(int points, int saves);

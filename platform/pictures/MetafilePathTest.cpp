@@ -94,6 +94,55 @@ char *polyDraw16(const std::vector<U_POINT16> &points, const std::vector<uint8_t
 
 const U_RECTL Everything = rect(0, 0, 60, 40);
 
+// How a pen fixture is made: the record, its style bits and width, a user
+// style's lengths, the miter limit the file sets (0: none).
+struct PenRecord
+{
+    enum Kind { ExtCreatePen, CreatePen, WmfCreatePen } kind;
+    uint32_t style;
+    uint32_t width;
+    QList<uint32_t> dashes;
+    uint32_t miterLimit;
+};
+
+// A picture of 100 x 100 pixels that draws `line` with the pen.
+QByteArray penPicture(const PenRecord &pen, const QPolygon &line)
+{
+    using namespace MetafileFixtures;
+    if (pen.kind == PenRecord::WmfCreatePen) {
+        QByteArray records = wmfRecord(U_WMR_CREATEPENINDIRECT, {uint16_t(pen.style), uint16_t(pen.width), 0, 0xFF, 0})
+                             + wmfRecord(U_WMR_SELECTOBJECT, {0});
+        QByteArray polyline = wmfRecord(U_WMR_POLYLINE, {uint16_t(line.size())});
+        for (const QPoint &p : line) {
+            const int16_t xy[] = {int16_t(p.x()), int16_t(p.y())};
+            polyline.append(reinterpret_cast<const char *>(xy), sizeof xy);
+        }
+        qToLittleEndian<uint32_t>(uint32_t(polyline.size() / 2), polyline.data());
+        return wmfOf(records + polyline, 100);
+    }
+    QByteArray records;
+    if (pen.miterLimit)
+        records += emfRecord(U_EMR_SETMITERLIMIT, {pen.miterLimit});
+    if (pen.kind == PenRecord::CreatePen) {
+        records += emfRecord(U_EMR_CREATEPEN, {1, pen.style, pen.width, 0, 0xFF});
+    } else {
+        QByteArray create = emfRecord(U_EMR_EXTCREATEPEN, {1, 0, 0, 0, 0, pen.style, pen.width, U_BS_SOLID, 0xFF, 0,
+                                                           uint32_t(pen.dashes.size())});
+        for (const uint32_t dash : pen.dashes)
+            create.append(reinterpret_cast<const char *>(&dash), sizeof dash);
+        qToLittleEndian<uint32_t>(uint32_t(create.size()), create.data() + 4);
+        records += create;
+    }
+    records += emfRecord(U_EMR_SELECTOBJECT, {1});
+    QByteArray polyline = emfRecord(U_EMR_POLYLINE, {0, 0, 100, 100, uint32_t(line.size())});
+    for (const QPoint &p : line) {
+        const int32_t xy[] = {p.x(), p.y()};
+        polyline.append(reinterpret_cast<const char *>(xy), sizeof xy);
+    }
+    qToLittleEndian<uint32_t>(uint32_t(polyline.size()), polyline.data() + 4);
+    return emfOf(records + polyline, 100);
+}
+
 } // namespace
 
 class MetafilePathTest : public QObject
@@ -103,6 +152,8 @@ class MetafilePathTest : public QObject
 private slots:
     void drawsAsTheSuiteDoes_data();
     void drawsAsTheSuiteDoes();
+    void pensDrawAsTheDrawingProgramDraws_data();
+    void pensDrawAsTheDrawingProgramDraws();
     void pathAndClipRecords_data();
     void pathAndClipRecords();
     void windowsMetafileClipRecords_data();
@@ -114,6 +165,10 @@ private slots:
     void longWideLineCoversWhatOneStrokeCovers();
     void lineOfThousandsOfPiecesCoversWhatOneStrokeCovers_data();
     void lineOfThousandsOfPiecesCoversWhatOneStrokeCovers();
+    void penStrokesAsQtStrokesIt_data();
+    void penStrokesAsQtStrokesIt();
+    void farLineAndClipSeriesDraw_data();
+    void farLineAndClipSeriesDraw();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -153,6 +208,50 @@ void MetafilePathTest::drawsAsTheSuiteDoes()
     const QImage ours = drawn(*picture, flat.size(), target);
     const double share = differingShare(ours, flat, target.toAlignedRect());
     QVERIFY2(share <= 0.08, qPrintable(QStringLiteral("%1 of the pixels differ").arg(share)));
+}
+
+// Wide lines that a drawing program wrote as EMF and WMF (from pens.svg
+// beside them: round, square and flat ends, round, bevelled and mitered
+// joins, dashes as user styles, a curve), against its own rendering of the
+// drawing. Of the pixels its lines cover, only their smoothed edges differ.
+void MetafilePathTest::pensDrawAsTheDrawingProgramDraws_data()
+{
+    QTest::addColumn<QString>("metafile");
+    QTest::addColumn<double>("tolerance");
+    QTest::newRow("emf") << QStringLiteral(METAFILE_FIXTURES "/pens.emf") << 0.02;
+    // A WMF pen has no dash lengths of its own: the program writes both
+    // dashed lines as the standard dash, which the finer one is not.
+    QTest::newRow("wmf") << QStringLiteral(METAFILE_FIXTURES "/pens.wmf") << 0.06;
+}
+
+void MetafilePathTest::pensDrawAsTheDrawingProgramDraws()
+{
+    QFETCH(QString, metafile);
+    QFETCH(double, tolerance);
+    const Result<Picture> picture = Picture::load(metafile);
+    QVERIFY2(picture, qPrintable(picture ? QString() : picture.error()));
+    QImage theirs(QStringLiteral(METAFILE_FIXTURES "/pens.png"));
+    QVERIFY(!theirs.isNull());
+    QImage flat(theirs.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, theirs);
+    // Its frame takes in a pixel or two more than the drawing, past its right and bottom.
+    const QImage ours = drawn(*picture, flat.size(), QRectF(QPointF(0, 0), QSizeF(picture->size())));
+    // The share of the pixels either draws a line on that differ.
+    qint64 inked = 0;
+    qint64 differing = 0;
+    for (int y = 0; y < flat.height(); ++y)
+        for (int x = 0; x < flat.width(); ++x) {
+            const QColor a = ours.pixelColor(x, y);
+            const QColor b = flat.pixelColor(x, y);
+            if (a == White && b.lightness() > 250)
+                continue;
+            ++inked;
+            if (std::max({qAbs(a.red() - b.red()), qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())}) > 96)
+                ++differing;
+        }
+    const double share = double(differing) / std::max<qint64>(inked, 1);
+    QVERIFY2(share <= tolerance, qPrintable(QStringLiteral("%1 of the inked pixels differ").arg(share)));
 }
 
 void MetafilePathTest::pathAndClipRecords_data()
@@ -427,6 +526,10 @@ void MetafilePathTest::hostileMetafileIsDamaged_data()
     QTest::newRow("EMF: polyline of 300000 points") << longPolylines(1, 300000, 3, 60) << true << false;
     QTest::newRow("EMF: 16 polylines of 262144 points") << longPolylines(16, 262144, 0, 60) << true << true;
     QTest::newRow("EMF: 17 polylines of 262144 points") << longPolylines(17, 262144, 0, 60) << true << false;
+    // Past what Qt draws in about two seconds at the picture's own size.
+    QTest::newRow("EMF: wide polyline of 8192 points over 1000 pixels") << longPolylines(1, 8192, 3, 1000) << true << true;
+    QTest::newRow("EMF: wide polyline of 65536 points over 1000 pixels") << longPolylines(1, 65536, 3, 1000) << true
+                                                                         << false;
     QTest::newRow("EMF: a path saved 10 times") << savedPathCopies(200000, 10) << true << true;
     QTest::newRow("EMF: a path saved 30 times") << savedPathCopies(200000, 30) << true << false;
 }
@@ -494,6 +597,15 @@ void MetafilePathTest::longWideLineCoversWhatOneStrokeCovers_data()
     QTest::newRow("dashed beziers") << int(U_EMR_POLYBEZIER16) << 4 << 3 << uint32_t(U_PS_DASH) << 0.02 << 0 << false;
     QTest::newRow("polyline amid the image") << int(U_EMR_POLYLINE16) << 3 << 2 << uint32_t(U_PS_SOLID) << 0.0 << 7 << false;
     QTest::newRow("stroked path amid the image") << int(U_EMR_STROKEPATH) << 4 << 3 << uint32_t(U_PS_SOLID) << 0.0 << 13 << false;
+    QTest::newRow("polyline, flat ends, mitered joins")
+        << int(U_EMR_POLYLINE16) << 4 << 3 << uint32_t(U_PS_SOLID | U_PS_ENDCAP_FLAT | U_PS_JOIN_MITER) << 0.0 << 0 << false;
+    // A long line is stroked a chunk of pieces at a time, each chunk going
+    // on over the first piece of the next; a square end where a chunk ends
+    // may show past a bevelled join there.
+    QTest::newRow("polyline, square ends, bevelled joins")
+        << int(U_EMR_POLYLINE16) << 4 << 3 << uint32_t(U_PS_SOLID | U_PS_ENDCAP_SQUARE | U_PS_JOIN_BEVEL) << 0.004 << 0 << false;
+    QTest::newRow("dashed polyline, flat ends") << int(U_EMR_POLYLINE16) << 3 << 2 << uint32_t(U_PS_DASH | U_PS_ENDCAP_FLAT)
+                                                << 0.001 << 0 << false;
     QTest::newRow("dashed polypolyline repeated") << int(U_EMR_POLYPOLYLINE16) << 1 << 4 << uint32_t(U_PS_DASH) << 0.001 << 0
                                                   << true;
 }
@@ -607,6 +719,165 @@ void MetafilePathTest::lineOfThousandsOfPiecesCoversWhatOneStrokeCovers()
     const QSize size(60 * 16, 40 * 16);
     const double share = shareOffOneStroke(*picture, size, QRectF(QPointF(0, 0), QSizeF(size)), 0.1);
     QVERIFY2(share >= 0 && share <= tolerance, qPrintable(QString::number(share)));
+}
+
+// Each pen of a file, drawn by the player, covers what Qt's own stroke of
+// the same line covers with the pen the file means: its end caps, joins,
+// miter limit and dashes; a line that runs far past the picture keeps its
+// dashes where they stand.
+void MetafilePathTest::penStrokesAsQtStrokesIt_data()
+{
+    QTest::addColumn<PenRecord>("pen");
+    QTest::addColumn<QPolygon>("line");
+    QTest::addColumn<QPen>("qtPen");
+    const QPolygon zigzag{{15, 85}, {35, 20}, {55, 80}, {85, 80}, {85, 50}};
+    // A bend sharper than a miter limit of 2 lets grow.
+    const QPolygon vee{{20, 20}, {50, 90}, {62, 20}};
+    // In from far left, down, and out far below.
+    const QPolygon far{{-20000, 30}, {70, 30}, {70, 20000}};
+    const auto pen = [](qreal width, Qt::PenCapStyle cap, Qt::PenJoinStyle join, Qt::PenStyle style = Qt::SolidLine,
+                        qreal miterLimit = 10) {
+        QPen qt(QColor(255, 0, 0), width, style, cap, join);
+        qt.setMiterLimit(miterLimit);
+        return qt;
+    };
+    const auto pattern = [&pen](qreal width, Qt::PenCapStyle cap, const QList<qreal> &dashes) {
+        QPen qt = pen(width, cap, Qt::RoundJoin);
+        qt.setDashPattern(dashes);
+        return qt;
+    };
+    constexpr uint32_t Geometric = U_PS_GEOMETRIC;
+    constexpr uint32_t Flat = U_PS_ENDCAP_FLAT;
+    using P = PenRecord;
+    QTest::newRow("geometric: round ends and joins unless told") << P{P::ExtCreatePen, Geometric, 10, {}, 0} << zigzag
+                                                                << pen(10, Qt::RoundCap, Qt::RoundJoin);
+    QTest::newRow("square ends, bevelled joins")
+        << P{P::ExtCreatePen, Geometric | U_PS_ENDCAP_SQUARE | U_PS_JOIN_BEVEL, 10, {}, 0} << zigzag
+        << pen(10, Qt::SquareCap, Qt::BevelJoin);
+    QTest::newRow("flat ends, mitered joins") << P{P::ExtCreatePen, Geometric | Flat | U_PS_JOIN_MITER, 10, {}, 0}
+                                              << zigzag << pen(10, Qt::FlatCap, Qt::MiterJoin, Qt::SolidLine, 20);
+    QTest::newRow("miter within the file's limit") << P{P::ExtCreatePen, Geometric | Flat | U_PS_JOIN_MITER, 8, {}, 8}
+                                                   << vee << pen(8, Qt::FlatCap, Qt::MiterJoin, Qt::SolidLine, 20);
+    QTest::newRow("miter past the file's limit is bevelled")
+        << P{P::ExtCreatePen, Geometric | Flat | U_PS_JOIN_MITER, 8, {}, 2} << vee << pen(8, Qt::FlatCap, Qt::BevelJoin);
+    QTest::newRow("dash") << P{P::ExtCreatePen, Geometric | Flat | U_PS_DASH, 4, {}, 0} << zigzag
+                          << pen(4, Qt::FlatCap, Qt::RoundJoin, Qt::DashLine);
+    QTest::newRow("dot") << P{P::ExtCreatePen, Geometric | Flat | U_PS_DOT, 4, {}, 0} << zigzag
+                         << pen(4, Qt::FlatCap, Qt::RoundJoin, Qt::DotLine);
+    QTest::newRow("dash-dot, round ends") << P{P::ExtCreatePen, Geometric | U_PS_DASHDOT, 4, {}, 0} << zigzag
+                                          << pen(4, Qt::RoundCap, Qt::RoundJoin, Qt::DashDotLine);
+    QTest::newRow("dash-dot-dot") << P{P::ExtCreatePen, Geometric | Flat | U_PS_DASHDOTDOT, 4, {}, 0} << zigzag
+                                  << pen(4, Qt::FlatCap, Qt::RoundJoin, Qt::DashDotDotLine);
+    QTest::newRow("null") << P{P::ExtCreatePen, Geometric | U_PS_NULL, 4, {}, 0} << zigzag << QPen(Qt::NoPen);
+    QTest::newRow("inside frame is solid") << P{P::ExtCreatePen, Geometric | U_PS_INSIDEFRAME, 6, {}, 0} << zigzag
+                                           << pen(6, Qt::RoundCap, Qt::RoundJoin);
+    QTest::newRow("user style in logical units") << P{P::ExtCreatePen, Geometric | Flat | U_PS_USERSTYLE, 5, {20, 10}, 0}
+                                                 << zigzag << pattern(5, Qt::FlatCap, {4, 2});
+    QTest::newRow("user style of odd length runs twice")
+        << P{P::ExtCreatePen, Geometric | Flat | U_PS_USERSTYLE, 4, {16, 8, 4}, 0} << zigzag
+        << pattern(4, Qt::FlatCap, {4, 2, 1, 4, 2, 1});
+    // Qt leaves out a dash of no length; one of a thousandth of the width shows its ends.
+    QTest::newRow("user style of round dots") << P{P::ExtCreatePen, Geometric | U_PS_USERSTYLE, 6, {0, 18}, 0}
+                                              << zigzag << pattern(6, Qt::RoundCap, {1e-3, 3});
+    QTest::newRow("cosmetic") << P{P::ExtCreatePen, U_PS_COSMETIC, 1, {}, 0} << zigzag
+                              << pen(0, Qt::SquareCap, Qt::BevelJoin);
+    QTest::newRow("cosmetic dash") << P{P::ExtCreatePen, U_PS_COSMETIC | U_PS_DASH, 1, {}, 0} << zigzag
+                                   << pattern(0, Qt::SquareCap, {18, 6});
+    QTest::newRow("cosmetic dash-dot") << P{P::ExtCreatePen, U_PS_COSMETIC | U_PS_DASHDOT, 1, {}, 0} << zigzag
+                                       << pattern(0, Qt::SquareCap, {9, 6, 3, 6});
+    QTest::newRow("CREATEPEN: round ends and joins") << P{P::CreatePen, U_PS_SOLID, 10, {}, 0} << zigzag
+                                                     << pen(10, Qt::RoundCap, Qt::RoundJoin);
+    QTest::newRow("CREATEPEN: width 0 is a hairline") << P{P::CreatePen, U_PS_SOLID, 0, {}, 0} << zigzag
+                                                      << pen(0, Qt::SquareCap, Qt::BevelJoin);
+    QTest::newRow("WMF: round ends and joins") << P{P::WmfCreatePen, U_PS_SOLID, 10, {}, 0} << zigzag
+                                               << pen(10, Qt::RoundCap, Qt::RoundJoin);
+    QTest::newRow("WMF: flat ends, bevelled joins, dashes")
+        << P{P::WmfCreatePen, U_PS_DASH | Flat | U_PS_JOIN_BEVEL, 4, {}, 0} << zigzag
+        << pen(4, Qt::FlatCap, Qt::BevelJoin, Qt::DashLine);
+    QTest::newRow("far: dash") << P{P::ExtCreatePen, Geometric | Flat | U_PS_DASH, 6, {}, 0} << far
+                               << pen(6, Qt::FlatCap, Qt::RoundJoin, Qt::DashLine);
+    QTest::newRow("far: dash-dot, round ends") << P{P::ExtCreatePen, Geometric | U_PS_DASHDOT, 5, {}, 0} << far
+                                               << pen(5, Qt::RoundCap, Qt::RoundJoin, Qt::DashDotLine);
+    QTest::newRow("far: user style") << P{P::ExtCreatePen, Geometric | Flat | U_PS_USERSTYLE, 4, {28, 12}, 0} << far
+                                     << pattern(4, Qt::FlatCap, {7, 3});
+    QTest::newRow("far: cosmetic dash") << P{P::ExtCreatePen, U_PS_COSMETIC | U_PS_DASH, 1, {}, 0} << far
+                                        << pattern(0, Qt::SquareCap, {18, 6});
+    QTest::newRow("far: solid, square ends") << P{P::ExtCreatePen, Geometric | U_PS_ENDCAP_SQUARE, 9, {}, 0} << far
+                                             << pen(9, Qt::SquareCap, Qt::RoundJoin);
+}
+
+void MetafilePathTest::penStrokesAsQtStrokesIt()
+{
+    QFETCH(PenRecord, pen);
+    QFETCH(QPolygon, line);
+    QFETCH(QPen, qtPen);
+    const Result<Picture> picture = Picture::decode(
+        penPicture(pen, line),
+        pen.kind == PenRecord::WmfCreatePen ? Picture::Format::WindowsMetafile : Picture::Format::EnhancedMetafile);
+    QVERIFY2(picture, qPrintable(picture ? QString() : picture.error()));
+    // Shown at twice its size, where a hairline stays one pixel wide.
+    const QSize size(200, 200);
+    QImage theirs(size, QImage::Format_RGB32);
+    theirs.fill(Qt::white);
+    QPainter painter(&theirs);
+    painter.setClipRect(theirs.rect());
+    painter.scale(2, 2);
+    painter.setPen(qtPen);
+    painter.drawPolyline(QPolygonF(line));
+    painter.end();
+    const QImage ours = drawn(*picture, size);
+    const double share = differingShare(ours, theirs, ours.rect());
+    // The picture's frame, in hundredths of a millimetre, shows it a little
+    // larger than 100 pixels: an edge moves by a pixel here and there.
+    QVERIFY2(share <= 0.0025, qPrintable(QStringLiteral("%1 of the pixels differ").arg(share)));
+    if (qtPen.style() != Qt::NoPen)
+        QVERIFY(differingShare(ours, drawn(Picture(), size), ours.rect()) > 0.002);
+}
+
+// Files of a few kilobytes that once took seconds to minutes a drawing:
+// a dashed wide polyline whose pieces run far past the picture, and clip
+// paths combined again and again. Each loads and draws what shows.
+void MetafilePathTest::farLineAndClipSeriesDraw_data()
+{
+    using namespace MetafileFixtures;
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("emf");
+    // Where the picture is painted, and where not.
+    QTest::addColumn<QPoint>("painted");
+    QTest::addColumn<QPoint>("clear");
+    QTest::newRow("EMF: dashed wide polyline far past the picture")
+        << farPolyline(true, 65, 20, U_PS_DASH) << true << QPoint(50, 50) << QPoint(50, 5);
+    QTest::newRow("EMF: dash-dot polyline far past the picture")
+        << farPolyline(true, 201, 8, U_PS_DASHDOT) << true << QPoint(50, 50) << QPoint(50, 5);
+    QTest::newRow("WMF: dashed wide polyline far past the picture")
+        << farPolyline(false, 65, 1, U_PS_DASH) << false << QPoint(50, 50) << QPoint(50, 5);
+    QTest::newRow("EMF: 400 clip paths by OR, XOR and DIFF")
+        << clipPathSeries(400, false, false) << true << QPoint(-1, -1) << QPoint(-1, -1);
+    QTest::newRow("EMF: 400 clip paths by XOR") << clipPathSeries(400, true, false) << true << QPoint(-1, -1)
+                                               << QPoint(-1, -1);
+    QTest::newRow("EMF: 400 clip paths, each in a saved state")
+        << clipPathSeries(400, false, true) << true << QPoint(-1, -1) << QPoint(-1, -1);
+}
+
+void MetafilePathTest::farLineAndClipSeriesDraw()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(bool, emf);
+    QFETCH(QPoint, painted);
+    QFETCH(QPoint, clear);
+    const Result<Picture> picture
+        = Picture::decode(data, emf ? Picture::Format::EnhancedMetafile : Picture::Format::WindowsMetafile);
+    QVERIFY2(picture, qPrintable(picture ? QString() : picture.error()));
+    QCOMPARE(picture->size(), QSize(100, 100));
+    for (const int scale : {1, 3}) {
+        const QImage image = drawn(*picture, QSize(100, 100) * scale);
+        const double share = differingShare(image, drawn(Picture(), image.size()), image.rect());
+        QVERIFY2(share > 0.01 && share < 0.99, qPrintable(QString::number(share)));
+        if (painted.x() >= 0) {
+            QVERIFY(image.pixelColor(painted * scale) != White);
+            QCOMPARE(image.pixelColor(clear * scale), White);
+        }
+    }
 }
 
 QTEST_MAIN(MetafilePathTest)

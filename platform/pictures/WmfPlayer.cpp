@@ -3,7 +3,7 @@
 #include "platform/messages/PlatformMessages.h"
 #include "platform/pictures/Dib.h"
 #include "platform/pictures/MetafileCanvas.h"
-#include "platform/pictures/RecordBytes.h"
+#include "platform/pictures/MetafileRecords.h"
 #include "platform/text/Cp1250.h"
 
 #include <QPainter>
@@ -162,7 +162,7 @@ private:
     ObjectTable m_objects;
 };
 
-Player::Player(QPainter &painter, const Header &header) : m_canvas(painter, QTransform(), ScreenDpi / 25.4)
+Player::Player(QPainter &painter, const Header &header) : m_canvas(painter, QTransform(), ScreenDpi / 25.4, header.size)
 {
     // The window the file draws in fills the picture.
     MetafileCanvas::DeviceContext &dc = m_canvas.state();
@@ -356,22 +356,17 @@ bool play(const QByteArray &data, QPainter &painter)
     if (!header)
         return false;
     Player player(painter, *header);
-    uint64_t points = 0;
+    MetafileRecords::PointCount points;
     return forEachRecord(data, header->recordsAt, [&player, &points](RecordBytes &r, uint16_t function) {
         player.play(r, function);
-        points += r.pointsRead();
-        return points <= RecordBytes::LargestFilePointCount;
+        return points.add(r);
     });
 }
 
 Result<Picture> decode(const QByteArray &data)
 {
     const std::optional<Header> header = readHeader(data);
-    if (!header)
-        return notWmf();
-    if (std::optional<Picture> picture = Picture::fromMetafile(data, play, header->size))
-        return *std::move(picture);
-    return damaged();
+    return MetafileRecords::decode(data, header ? std::optional(header->size) : std::nullopt, play, notWmf(), damaged());
 }
 
 } // namespace WmfPlayer
