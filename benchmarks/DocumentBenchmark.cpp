@@ -12,7 +12,7 @@
 #include "calendar/main-window/TForm1.h"
 #include "calendar-controls/picture/TImageKal.h"
 #include "platform/pictures/JpegCodec.h"
-#include "platform/pictures/PhotoFixtures.h"
+#include "platform/test-support/PhotoFixtures.h"
 #include "platform/pictures/Picture.h"
 #include "platform/text/TextLineFile.h"
 #include "platform/ui/Application.h"

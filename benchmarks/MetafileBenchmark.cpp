@@ -7,8 +7,8 @@
 #include "benchmarks/PeakMemory.h"
 #include "calendar-controls/picture/TImageKal.h"
 #include "platform/files/FileSystem.h"
-#include "platform/pictures/MetafileFixtures.h"
-#include "platform/pictures/PhotoFixtures.h"
+#include "platform/test-support/MetafileFixtures.h"
+#include "platform/test-support/PhotoFixtures.h"
 #include "platform/pictures/Picture.h"
 
 #include <benchmark/benchmark.h>

@@ -3,7 +3,7 @@
 #include "calendar-controls/big-month/TBigKal.h"
 #include "calendar-controls/picture/TImageKal.h"
 #include "calendar-controls/small-month/TSmallKal.h"
-#include "platform/pictures/PhotoFixtures.h"
+#include "platform/test-support/PhotoFixtures.h"
 #include "platform/test-support/PdfReadBack.h"
 #include "platform/printing/Printing.h"
 

@@ -1,7 +1,7 @@
 #include "platform/messages/PlatformMessages.h"
 #include "platform/pictures/JpegCodec.h"
-#include "platform/pictures/JpegFixtures.h"
-#include "platform/pictures/PhotoFixtures.h"
+#include "platform/test-support/JpegFixtures.h"
+#include "platform/test-support/PhotoFixtures.h"
 #include "platform/pictures/Picture.h"
 
 #include <QPainter>

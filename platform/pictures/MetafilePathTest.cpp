@@ -1,5 +1,5 @@
 #include "platform/messages/PlatformMessages.h"
-#include "platform/pictures/MetafileFixtures.h"
+#include "platform/test-support/MetafileFixtures.h"
 #include "platform/pictures/Picture.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "platform/test-support/TestFiles.h"
 #include "platform/pictures/JpegCodec.h"
-#include "platform/pictures/JpegFixtures.h"
-#include "platform/pictures/MetafileFixtures.h"
+#include "platform/test-support/JpegFixtures.h"
+#include "platform/test-support/MetafileFixtures.h"
 #include "platform/pictures/Picture.h"
 
 #include <QPainter>

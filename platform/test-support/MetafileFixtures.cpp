@@ -1,4 +1,4 @@
-#include "platform/pictures/MetafileFixtures.h"
+#include "platform/test-support/MetafileFixtures.h"
 
 #include <QtEndian>
 
