@@ -63,10 +63,13 @@ void loadAndDraw(benchmark::State &state, const QString &path)
     state.counters["loaded"] = loaded;
 }
 
-// The month page: the picture control at its place in a page that scrolls,
-// partly in view.
+// The month page: the picture control at its place in a page that scrolls.
 struct Page
 {
+    // Where the page shows the picture whole, and where none of it.
+    static constexpr int InView = 200;
+    static constexpr int OutOfView = 800;
+
     Page()
     {
         area.resize(800, 600);
@@ -75,7 +78,7 @@ struct Page
         control = new TImageKal(page);
         control->setGeometry(40, 500, 502, 250);
         area.setWidget(page);
-        area.verticalScrollBar()->setValue(200);
+        area.verticalScrollBar()->setValue(InView);
         area.show();
         QApplication::processEvents();
     }
@@ -85,8 +88,9 @@ struct Page
 };
 
 // The first paint of the loaded picture in the page (the time of loading it
-// is not counted), or, with `scrolls`, the time of the paints of ten scrolls
-// after it: each the page scrolled by a wheel's step and painted again.
+// is not counted), or, with `scrolls`, the time of ten scrolls after it that
+// take the picture out of view and bring it back, each painted as the event
+// loop paints it.
 void inThePage(benchmark::State &state, const QString &path, bool scrolls)
 {
     Page page;
@@ -106,8 +110,8 @@ void inThePage(benchmark::State &state, const QString &path, bool scrolls)
             continue;
         }
         for (int step = 0; step < 10; ++step) {
-            page.area.verticalScrollBar()->setValue(200 + 30 * (step % 2 ? 1 : -1));
-            page.area.viewport()->repaint();
+            page.area.verticalScrollBar()->setValue(step % 2 ? Page::InView : Page::OutOfView);
+            QApplication::processEvents();
         }
     }
 }
