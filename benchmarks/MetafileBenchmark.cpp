@@ -1,9 +1,11 @@
 // Hostile metafiles as big as the read limit lets them be: loading and
 // drawing each at its natural size, beside reading the same file's bytes.
-// Past the bounds on saved states, objects and points a file is refused
-// at once; at the bounds it loads and draws. Beside that, the path the
-// designer takes: the picture control in its scrolled page, painting the
-// picture the first time and then again as the page scrolls.
+// Past the bounds on saved states, objects, points and what drawing it
+// costs, a file is refused at once (`loaded` 0: the time is that of the
+// refusal, and the page paints an empty control); within them it loads and
+// draws. Beside that, the path the designer takes: the picture control in
+// its scrolled page, painting the picture the first time and then again as
+// the page scrolls.
 #include "benchmarks/PeakMemory.h"
 #include "calendar-controls/picture/TImageKal.h"
 #include "platform/files/FileSystem.h"
@@ -61,10 +63,13 @@ void loadAndDraw(benchmark::State &state, const QString &path)
     state.counters["loaded"] = loaded;
 }
 
-// The month page: the picture control at its place in a page that scrolls,
-// partly in view.
+// The month page: the picture control at its place in a page that scrolls.
 struct Page
 {
+    // Where the page shows the picture whole, and where none of it.
+    static constexpr int InView = 200;
+    static constexpr int OutOfView = 800;
+
     Page()
     {
         area.resize(800, 600);
@@ -73,7 +78,7 @@ struct Page
         control = new TImageKal(page);
         control->setGeometry(40, 500, 502, 250);
         area.setWidget(page);
-        area.verticalScrollBar()->setValue(200);
+        area.verticalScrollBar()->setValue(InView);
         area.show();
         QApplication::processEvents();
     }
@@ -83,8 +88,9 @@ struct Page
 };
 
 // The first paint of the loaded picture in the page (the time of loading it
-// is not counted), or, with `scrolls`, the time of the paints of ten scrolls
-// after it: each the page scrolled by a wheel's step and painted again.
+// is not counted), or, with `scrolls`, the time of ten scrolls after it that
+// take the picture out of view and bring it back, each painted as the event
+// loop paints it.
 void inThePage(benchmark::State &state, const QString &path, bool scrolls)
 {
     Page page;
@@ -104,8 +110,8 @@ void inThePage(benchmark::State &state, const QString &path, bool scrolls)
             continue;
         }
         for (int step = 0; step < 10; ++step) {
-            page.area.verticalScrollBar()->setValue(200 + 30 * (step % 2 ? 1 : -1));
-            page.area.viewport()->repaint();
+            page.area.verticalScrollBar()->setValue(step % 2 ? Page::InView : Page::OutOfView);
+            QApplication::processEvents();
         }
     }
 }
@@ -117,24 +123,35 @@ QString saves() { return written("saves.wmf", [] { return nestedSaves(false, 10'
 // 100 MB of palettes, 10 bytes each.
 QString palettes() { return written("palettes.wmf", [] { return objectFlood(false, 10'000'000); }); }
 // 40 MB: one hairline polyline of 5 M points (of 8 bytes as 32-bit points;
-// here 16-bit, 20 MB).
+// here 16-bit, 20 MB), past the points a record may hold: refused.
 QString polyline() { return written("polyline.emf", [] { return longPolylines(1, 5'000'000, 0, 1000); }); }
-// 250 MB: polylines of as many points as a record may hold, past the points a file may hold.
+// 250 MB: polylines of as many points as a record may hold, past the points
+// a file may hold: refused.
 QString pastFilePoints() { return written("past.emf", [] { return longPolylines(240, 262'144, 3, 1000); }); }
 // 16 MB: as many points as a file may hold, in polylines 3 wide whose lines
-// zigzag over 100 pixels, each crossing all the others.
+// zigzag over 100 pixels, each crossing all the others: refused for what
+// drawing it costs.
 QString wideLines() { return written("wide.emf", [] { return longPolylines(16, 262'144, 3, 100); }); }
-// The same drawn as hairlines.
+// The same drawn as hairlines, within what drawing may cost: loaded and drawn.
 QString hairlines() { return written("hairlines.emf", [] { return longPolylines(16, 262'144, 0, 100); }); }
-// The same with no two lines alike, so none is drawn only once for many.
+// The same with no two lines alike, so none is drawn only once for many:
+// the wide lines refused, the hairlines drawn.
 QString distinctWideLines() { return written("distinct-wide.emf", [] { return distinctLongPolylines(16, 262'144, 3, 100); }); }
 QString distinctHairlines() { return written("distinct-hairlines.emf", [] { return distinctLongPolylines(16, 262'144, 0, 100); }); }
-// The same, dashed, and as beziers through those points.
+// The same, dashed, and as beziers through those points: all refused for
+// what drawing them costs (a bezier's cost is that of its flattened points).
 QString distinctDashedLines() { return written("distinct-dashed.emf", [] { return distinctLongPolylines(16, 262'144, 3, 100, U_PS_DASH); }); }
 QString distinctWideCurves() { return written("distinct-curves.emf", [] { return distinctLongPolylines(16, 262'144, 3, 100, U_PS_SOLID, U_EMR_POLYBEZIER16); }); }
 QString distinctCurves() { return written("distinct-hair-curves.emf", [] { return distinctLongPolylines(16, 262'144, 0, 100, U_PS_SOLID, U_EMR_POLYBEZIER16); }); }
 // A path at its bound of points, saved as often as the states may hold it.
 QString pathCopies() { return written("path.emf", [] { return savedPathCopies(262'000, 15); }); }
+// Wide lines as many as what drawing may cost lets through, plain and
+// dashed: the slowest wide pens that still load.
+QString wideLinesWithinCost() { return written("wide-within-cost.emf", [] { return longPolylines(16, 14'000, 3, 100); }); }
+QString dashedLinesWithinCost()
+{
+    return written("dashed-within-cost.emf", [] { return distinctLongPolylines(16, 4'600, 3, 100, U_PS_DASH); });
+}
 
 // A camera's photo, larger than the page shows.
 QString photo()
@@ -170,6 +187,8 @@ PAIR(EmfOf4MDistinctPointsInDashedWideLines, distinctDashedLines)
 PAIR(EmfOf4MDistinctPointsInWideCurves, distinctWideCurves)
 PAIR(EmfOf4MDistinctPointsInHairlineCurves, distinctCurves)
 PAIR(EmfPathSavedAtItsBounds, pathCopies)
+PAIR(EmfWideLinesWithinTheCost, wideLinesWithinCost)
+PAIR(EmfDashedWideLinesWithinTheCost, dashedLinesWithinCost)
 IN_THE_PAGE(Photo8000x6000, photo)
 
 } // namespace
