@@ -147,10 +147,10 @@ QString distinctCurves() { return written("distinct-hair-curves.emf", [] { retur
 QString pathCopies() { return written("path.emf", [] { return savedPathCopies(262'000, 15); }); }
 // Wide lines as many as what drawing may cost lets through, plain and
 // dashed: the slowest wide pens that still load.
-QString wideLinesWithinCost() { return written("wide-within-cost.emf", [] { return longPolylines(16, 14'000, 3, 100); }); }
+QString wideLinesWithinCost() { return written("wide-within-cost.emf", [] { return longPolylines(16, 10'800, 3, 100); }); }
 QString dashedLinesWithinCost()
 {
-    return written("dashed-within-cost.emf", [] { return distinctLongPolylines(16, 4'600, 3, 100, U_PS_DASH); });
+    return written("dashed-within-cost.emf", [] { return distinctLongPolylines(16, 3'500, 3, 100, U_PS_DASH); });
 }
 
 // A camera's photo, larger than the page shows.

@@ -43,12 +43,14 @@ constexpr qsizetype ChunkPieces = 64;
 // Below this a scale is taken for none.
 constexpr double Tiny = 1e-9;
 // What drawing costs Qt's raster on a desktop of today, in nanoseconds,
-// as measured: for each point of a shape (a curve's as flattened), for
-// each pixel along its edges, and for each pixel it covers. A picture
+// as measured: for each point of a shape (a curve's as flattened; reading
+// plays each point once aside before it is drawn), for each pixel along
+// its edges, and for each pixel it covers. A picture
 // that costs more than the budget at its own size (the size the designer
 // shows it at; other sizes cost no more pixels of it) is damaged, so that
 // none takes more than about two seconds to draw.
 namespace Cost {
+constexpr double ReadPoint = 175;
 constexpr double FillPoint = 50;
 constexpr double FillEdge = 3;
 constexpr double HairlinePoint = 50;
@@ -57,7 +59,7 @@ constexpr double Hairline = 3;
 constexpr double Wide = 60;
 constexpr double Dashes = 3;
 constexpr double Pixel = 0.25;
-constexpr uint64_t Budget = 1'800'000'000;
+constexpr uint64_t Budget = 1'400'000'000;
 } // namespace Cost
 // Standard dashes of a pen one pixel wide, in pixels.
 const std::vector<double> CosmeticDash{18, 6};
@@ -529,7 +531,7 @@ bool MetafileCanvas::affordable(const QPainterPath &shape, bool fill)
         from = to;
     }
     const QRectF covered = toPicture.mapRect(shape.controlPointRect()) & area;
-    double cost = 0;
+    double cost = points * Cost::ReadPoint;
     if (fill)
         cost += points * Cost::FillPoint + length * Cost::FillEdge
                 + covered.width() * covered.height() * Cost::Pixel;

@@ -524,8 +524,8 @@ void MetafilePathTest::hostileMetafileIsDamaged_data()
     QTest::newRow("WMF: 70000 palettes") << objectFlood(false, 70000) << false << false;
     QTest::newRow("EMF: polyline of 200000 points") << longPolylines(1, 200000, 3, 60) << true << true;
     QTest::newRow("EMF: polyline of 300000 points") << longPolylines(1, 300000, 3, 60) << true << false;
-    QTest::newRow("EMF: 16 polylines of 262144 points") << longPolylines(16, 262144, 0, 60) << true << true;
-    QTest::newRow("EMF: 17 polylines of 262144 points") << longPolylines(17, 262144, 0, 60) << true << false;
+    QTest::newRow("EMF: 16 polylines of 262144 points") << longPolylines(16, 262144, 0, 10) << true << true;
+    QTest::newRow("EMF: 17 polylines of 262144 points") << longPolylines(17, 262144, 0, 10) << true << false;
     // Past what Qt draws in about two seconds at the picture's own size.
     QTest::newRow("EMF: wide polyline of 8192 points over 1000 pixels") << longPolylines(1, 8192, 3, 1000) << true << true;
     QTest::newRow("EMF: wide polyline of 65536 points over 1000 pixels") << longPolylines(1, 65536, 3, 1000) << true
