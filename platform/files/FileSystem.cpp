@@ -248,6 +248,11 @@ Result<> lockWithin(int descriptor, int operation)
     }
 }
 
+bool sameFile(const struct stat &one, const struct stat &other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
 Descriptor::~Descriptor()
 {
     if (m_descriptor >= 0)

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <sys/stat.h>
+
 // Plain file-system facilities. Names given here are used as they are; callers
 // resolve program-spelled names through PathResolver first.
 namespace FileSystem {
@@ -44,6 +46,9 @@ QString systemError();
 // most: a lock that another program or user keeps longer is a failure that
 // says so. On a file system that keeps no locks it succeeds without one.
 Result<> lockWithin(int descriptor, int operation);
+
+// Whether two statuses are of one file (the same device and inode).
+bool sameFile(const struct stat &one, const struct stat &other);
 
 // An open file descriptor (or -1), closed when it goes.
 class Descriptor

@@ -35,11 +35,6 @@ bool isRunFolderName(const char *name)
     return true;
 }
 
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // Calls `visit(name, status)` for each entry of the open folder `folder`,
 // with what the entry is itself: a link is not followed.
 template <typename Visit>
@@ -68,7 +63,7 @@ int openSeenFolder(int at, const char *name, const struct stat &seen)
 {
     const int folder = ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     struct stat opened {};
-    if (folder >= 0 && (::fstat(folder, &opened) != 0 || !sameFile(opened, seen))) {
+    if (folder >= 0 && (::fstat(folder, &opened) != 0 || !FileSystem::sameFile(opened, seen))) {
         ::close(folder);
         return -1;
     }
@@ -152,14 +147,14 @@ Result<> make(Held &run)
         struct stat locked {};
         struct stat named {};
         if (usable && ::fstat(lock, &locked) == 0 && ::lstat(name.constData(), &named) == 0
-            && sameFile(locked, named)) {
+            && FileSystem::sameFile(locked, named)) {
             run.path = QFile::decodeName(name);
             run.lock = lock;
             return {};
         }
         ::close(lock);
     }
-    return notMade(temporaryFolder, QString::fromLocal8Bit(std::strerror(EBUSY)));
+    return notMade(temporaryFolder, PlatformMessages::systemReason(EBUSY));
 }
 
 } // namespace

@@ -637,11 +637,6 @@ Failure damagedJournal(const QString &first, const QString &second, const QStrin
     return {PlatformMessages::pairJournalDamaged(first, second, journal, reason)};
 }
 
-bool sameFile(const struct stat &one, const struct stat &other)
-{
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
 Result<> finishResolved(const QString &firstPath, const QString &secondPath)
 {
     const QString journalPath = journalPathFor(firstPath);
@@ -676,7 +671,7 @@ Result<> finishResolved(const QString &firstPath, const QString &secondPath)
     const Result<QByteArray> text = FileSystem::readWholeFile(journalPath, JournalLimit);
     if (!text)
         return damaged(text.error());
-    if (!statusOf(journalPath, named) || !sameFile(named, held))
+    if (!statusOf(journalPath, named) || !FileSystem::sameFile(named, held))
         return damaged(PlatformMessages::changedWhileRead());
     const QStringList lines = QString::fromUtf8(*text).split(u'\n');
     const QDir folder = QFileInfo(journalPath).dir();
