@@ -85,9 +85,12 @@ QString systemReason(int error)
 
 QString systemReason(const QString &systemText)
 {
-    // Qt gives the C library's texts, in whatever language that speaks.
+    // Qt gives the C library's texts, in whatever language that speaks,
+    // but a few common ones always in English, as the C library's own
+    // descriptions read.
     for (const Reason &reason : SystemReasons)
-        if (systemText == QString::fromLocal8Bit(std::strerror(reason.error)))
+        if (systemText == QString::fromLocal8Bit(std::strerror(reason.error))
+            || systemText == QLatin1StringView(::strerrordesc_np(reason.error)))
             return QString::fromUtf8(reason.text);
     return QStringLiteral("neznámá chyba systému");
 }
