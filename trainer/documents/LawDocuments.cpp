@@ -62,11 +62,15 @@ void viewLawDocument(QWidget *owner, const QString &documentFile, const QString 
     // The document may have gone since start-up, or the temporary folder:
     // the failure says which, and why. Whatever stands under the copy's name
     // is replaced, never written through.
-    const Result<QByteArray> document = FileSystem::readWholeFile(documentFile);
-    const Result<> copied = temporaryCopy.isEmpty() ? Result<>(Failure{TrainerMessages::noTemporaryFolder()})
-                            : document              ? SafeFile::replaceName(temporaryCopy, *document)
-                                                    : Result<>(Failure{document.error()});
-    if (!copied) {
+    const auto copy = [&documentFile, &temporaryCopy]() -> Result<> {
+        if (temporaryCopy.isEmpty())
+            return Failure{TrainerMessages::noTemporaryFolder()};
+        const Result<QByteArray> document = FileSystem::readWholeFile(documentFile);
+        if (!document)
+            return Failure{document.error()};
+        return SafeFile::replaceName(temporaryCopy, *document);
+    };
+    if (const Result<> copied = copy(); !copied) {
         MessageBox::show(owner, TrainerMessages::documentNotShown() + u'\n' + copied.error(), QStringLiteral("Chyba:"));
         return;
     }
