@@ -56,12 +56,13 @@ Result<> writeSettings()
 {
     const QString path = settingsPath();
     const TextLineFile::LastLine last = TextLineFile::LastLine::Unterminated;
+    const QByteArray settings = TextLineFile::encode(Form2->DataMemo, last);
     const Result<QByteArray> held = FileSystem::readWholeFile(path);
-    if (held && *held == TextLineFile::encode(Form2->DataMemo, last))
+    if (held && *held == settings)
         return {};
     // A fixed name in the program folder: a link standing there is replaced,
     // never written through.
-    return SafeFile::replace(path, TextLineFile::encode(Form2->DataMemo, last), SafeFile::Links::Replace);
+    return SafeFile::replace(path, settings, SafeFile::Links::Replace);
 }
 
 Result<> writeBuiltInCzech()

@@ -19,7 +19,7 @@ void appendHeader(PageText &out)
 {
     out << QStringLiteral("<htm>")
         << QStringLiteral("<Title>Otázky k odborné způsobilosti podle §43 zákona 288/1995 Sb.</Title>")
-        << QStringLiteral("<Body>") << QStringLiteral("<ol") + NumberedListStyle + QStringLiteral(">")
+        << QStringLiteral("<Body>") << NumberedListStart
         << QStringLiteral("<b><font size=\"6\">")
         << QStringLiteral("<p align=\"center\">Otázky k testu Odborné způsobilosti:")
         << QStringLiteral("<font size=\"4\">")

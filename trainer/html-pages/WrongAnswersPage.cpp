@@ -14,7 +14,7 @@ const QString Black = QStringLiteral("<font color=\"#000000\">");
 void appendHeader(const FinishedTest &test, PageText &out)
 {
     out << QStringLiteral("<htm>") << QStringLiteral("<Title>Chyby provedené v testu</Title>")
-        << QStringLiteral("<Body>") << QStringLiteral("<ol") + NumberedListStyle + QStringLiteral(">")
+        << QStringLiteral("<Body>") << NumberedListStart
         << QStringLiteral("<b><font color=\"#FF0000\"><font size=\"6\">")
         << QStringLiteral("<p align=\"center\">Zobrazení chyb provedených v testu")
         << QStringLiteral("<font color=\"#0000FF\"><font size=\"4\">")

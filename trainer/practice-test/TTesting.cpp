@@ -279,10 +279,11 @@ bool TTesting::timeOutRoad()
 void TTesting::evaluate()
 {
     Timer1->stop();
-    m_achievedPoints = m_run.score();
+    const FinishedTest finished = FinishedTest::of(m_run, m_setup.group, m_setup.passMark);
+    m_achievedPoints = finished.points;
     runModalAs(Vyhodnoceni,
                Evaluation::of(m_setup.group, m_setup.passMark, m_achievedPoints, m_startTime, m_run.order()),
-               m_programVersion, FinishedTest::of(m_run, m_setup.group, m_setup.passMark), m_questions);
+               m_programVersion, finished, m_questions);
 }
 
 bool TTesting::FormCloseQuery()
