@@ -166,6 +166,10 @@ QImage Picture::toImage(QSize size) const
     // A metafile is drawn on paper; a bitmap keeps its transparency.
     image.fill(m_player ? Qt::white : Qt::transparent);
     QPainter painter(&image);
+    // Shown at another size, a bitmap is scaled smoothly, as a label scales
+    // its picture.
+    if (size != m_size)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     draw(painter, QRectF(QPointF(0, 0), size));
     return image;
 }
