@@ -26,6 +26,10 @@ void installFontSubstitutions()
 class SubstitutedWeightStyle : public QProxyStyle
 {
 public:
+    // Over a new instance of the style the application would use, so that
+    // -style and QT_STYLE_OVERRIDE still choose it.
+    explicit SubstitutedWeightStyle(const QString &baseKey) : QProxyStyle(baseKey) {}
+
     using QProxyStyle::polish;
 
     void polish(QWidget *widget) override
@@ -45,7 +49,7 @@ Application::Application(int &argc, char **argv, const QString &title) : QApplic
 {
     setApplicationName(title);
     installFontSubstitutions();
-    setStyle(new SubstitutedWeightStyle);
+    setStyle(new SubstitutedWeightStyle(style()->name()));
     // The users are Czech: the toolkit's own dialogs (files, colours,
     // printer) speak Czech too, whatever the system's locale.
     if (m_toolkitTexts.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
