@@ -60,10 +60,7 @@ Result<> applySingleMonth(TForm1 &window, const SingleMonth &document, const QLi
     window.Label(controls.monthLabel)->setText(DocumentControls::monthName(*grid.Memo(), document.monthIndex));
     window.Label(controls.yearLabel)->setText(document.yearText);
     window.Edit(controls.edit)->setText(document.textLine);
-    for (QWidget *font : {static_cast<QWidget *>(window.Label(controls.monthLabel)),
-                          static_cast<QWidget *>(window.Label(controls.yearLabel)),
-                          static_cast<QWidget *>(window.Edit(controls.edit))})
-        WidgetLook::setTextColor(font, document.colors.dayNumber);
+    DocumentControls::setTextColor(window, controls, document.colors.dayNumber);
     grid.setMonth(DocumentControls::gridMonth(document.monthIndex));
     if (Result<> set = grid.setYear(document.year); !set)
         return set;
@@ -85,11 +82,7 @@ Result<> applyProject(TForm1 &window, const Project &document, const QList<Pictu
         window.Edit(monthControls(month).edit)->setText(document.texts[month - 1]);
     WidgetLook::setTextColor(window.Label(cover.yearLabel), document.coverText);
     for (int month = 1; month <= 12; ++month) {
-        const PageControls controls = monthControls(month);
-        const TColor color = document.months[month - 1].dayNumber;
-        WidgetLook::setTextColor(window.Edit(controls.edit), color);
-        WidgetLook::setTextColor(window.Label(controls.monthLabel), color);
-        WidgetLook::setTextColor(window.Label(controls.yearLabel), color);
+        DocumentControls::setTextColor(window, monthControls(month), document.months[month - 1].dayNumber);
     }
     for (int month = 1; month <= 12; ++month) {
         TSmallKal &small = *window.SmallKal(month);
@@ -137,6 +130,13 @@ namespace DocumentControls {
 int gridMonth(int monthIndex)
 {
     return monthIndex >= 0 && monthIndex <= 11 ? monthIndex + 1 : 0;
+}
+
+void setTextColor(TForm1 &window, const PageModel::PageControls &controls, TColor color)
+{
+    WidgetLook::setTextColor(window.Label(controls.monthLabel), color);
+    WidgetLook::setTextColor(window.Label(controls.yearLabel), color);
+    WidgetLook::setTextColor(window.Edit(controls.edit), color);
 }
 
 QString monthName(const MemoLines &lines, int monthIndex)

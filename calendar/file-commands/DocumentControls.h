@@ -1,6 +1,8 @@
 #pragma once
 
 #include "calendar/documents/CalendarDocument.h"
+#include "calendar/main-window/PageModel.h"
+#include "platform/paint/TColor.h"
 
 #include <QString>
 
@@ -17,6 +19,9 @@ QString monthName(const MemoLines &lines, int monthIndex);
 // The grid's month of a month index: the index plus one, and for an index
 // outside 0..11 a month the grid ignores (with no arithmetic that overflows).
 int gridMonth(int monthIndex);
+
+// Gives a page's month label, year label and text line the text colour.
+void setTextColor(TForm1 &window, const PageModel::PageControls &controls, TColor color);
 
 CalendarDocument::SingleMonth collectSingleMonth(const TForm1 &window);
 CalendarDocument::Project collectProject(const TForm1 &window);

@@ -18,7 +18,6 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/CommonDialogs.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/WidgetLook.h"
 
 #include "ui_TForm1.h"
 
@@ -160,10 +159,7 @@ void NewCalendar()
     window.Label(controls.monthLabel)->setText(DocumentControls::monthName(Form2->CaptionMemo, window.DocMonth));
     window.Label(controls.yearLabel)->setText(QString::number(today.year()));
     window.Edit(controls.edit)->clear();
-    for (QWidget *font : {static_cast<QWidget *>(window.Label(controls.monthLabel)),
-                          static_cast<QWidget *>(window.Label(controls.yearLabel)),
-                          static_cast<QWidget *>(window.Edit(controls.edit))})
-        WidgetLook::setTextColor(font, Colors::clBlue);
+    DocumentControls::setTextColor(window, controls, Colors::clBlue);
     TBigKal &grid = *window.BigKal(controls.bigKal);
     grid.setMonth(window.DocMonth + 1);
     // Today's year is within the grid's years.
